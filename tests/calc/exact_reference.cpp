@@ -1,0 +1,132 @@
+#include "tests/calc/exact_reference.h"
+
+#include <algorithm>
+
+namespace calc::testing {
+namespace {
+
+mpq_class powerOfTwo(long exponent)
+{
+    mpq_class result = 1;
+    if (exponent >= 0)
+        mpz_mul_2exp(result.get_num_mpz_t(), result.get_num_mpz_t(), static_cast<mp_bitcnt_t>(exponent));
+    else
+        mpz_mul_2exp(result.get_den_mpz_t(), result.get_den_mpz_t(), static_cast<mp_bitcnt_t>(-exponent));
+    return result;
+}
+
+long bitLength(const mpz_class& n)
+{
+    return static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 2));
+}
+
+// floor(log2(x)) for x > 0.
+long floorLog2(const mpq_class& x)
+{
+    long e = bitLength(x.get_num()) - bitLength(x.get_den());  // x lies in (2^(e-1), 2^(e+1))
+    if (x < powerOfTwo(e))
+        --e;
+    return e;
+}
+
+float toSingle(const mpq_class& representable)
+{
+    return static_cast<float>(representable.get_d());  // exact: the value is a single
+}
+
+}  // namespace
+
+std::optional<mpq_class> roundTo(const mpq_class& x, BinaryFormat format)
+{
+    if (x == 0)
+        return x;
+    const mpq_class magnitude = abs(x);
+    const long exponent = std::max(floorLog2(magnitude), static_cast<long>(format.minExponent));
+    const mpq_class quantum = powerOfTwo(exponent - (format.precision - 1));
+    const mpq_class scaled = magnitude / quantum;
+    mpz_class units;
+    mpz_fdiv_q(units.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    const mpq_class remainder = scaled - units;
+    if (remainder > mpq_class(1, 2) || (remainder == mpq_class(1, 2) && mpz_odd_p(units.get_mpz_t())))
+        ++units;
+    const mpq_class rounded = units * quantum;
+    const mpq_class largest = (powerOfTwo(format.precision) - 1) * powerOfTwo(format.maxExponent - format.precision + 1);
+    if (rounded > largest)
+        return std::nullopt;
+    return x < 0 ? mpq_class(-rounded) : rounded;
+}
+
+mpq_class sqrtToDouble(const mpq_class& x)
+{
+    // x = n / 2^j. sqrt(x) = sqrt(n * 2^(2s - j)) / 2^s, with s chosen so the
+    // integer root r carries well over 53 bits; sqrt(m) lies in [r, r + 1).
+    const mpz_class& n = x.get_num();
+    const long j = static_cast<long>(mpz_scan1(x.get_den_mpz_t(), 0));
+    const long s = (std::max(j, 128 - bitLength(n) + j) + 1) / 2;
+    mpz_class m = n;
+    mpz_mul_2exp(m.get_mpz_t(), m.get_mpz_t(), static_cast<mp_bitcnt_t>(2 * s - j));
+    mpz_class root, rest;
+    mpz_sqrtrem(root.get_mpz_t(), rest.get_mpz_t(), m.get_mpz_t());
+
+    const long dropped = bitLength(root) - kBinary64.precision;
+    mpz_class kept = root >> static_cast<mp_bitcnt_t>(dropped);
+    const mpz_class low = root - (kept << static_cast<mp_bitcnt_t>(dropped));
+    const mpz_class half = mpz_class(1) << static_cast<mp_bitcnt_t>(dropped - 1);
+    if (low > half || (low == half && (rest != 0 || mpz_odd_p(kept.get_mpz_t()))))
+        ++kept;
+    return kept * powerOfTwo(dropped - s);
+}
+
+ExpectedOutcome modelCalculation(const ExactCoefficient& aText, const ExactCoefficient& bText,
+                                 const ExactCoefficient& cText)
+{
+    const auto fault = [](FaultKind kind) { return ExpectedOutcome{kind, {}}; };
+    const auto single = [](const ExactCoefficient& text) -> std::optional<std::optional<mpq_class>> {
+        if (!text)
+            return std::nullopt;  // not a number
+        return roundTo(*text, kBinary32);  // inner nullopt: overflow
+    };
+    const auto toDouble = [](const mpq_class& v) { return *roundTo(v, kBinary64); };
+
+    mpq_class coefficient[3];
+    const ExactCoefficient* texts[3] = {&aText, &bText, &cText};
+    for (int i = 0; i < 3; ++i) {
+        const auto value = single(*texts[i]);
+        if (!value)
+            return fault(FaultKind::NotANumber);
+        if (!*value)
+            return fault(FaultKind::Overflow);
+        coefficient[i] = **value;
+    }
+    const mpq_class &a = coefficient[0], &b = coefficient[1], &c = coefficient[2];
+
+    const mpq_class t = toDouble(toDouble(a * 4) * c);
+    const auto d = roundTo(toDouble(b * b - t), kBinary32);
+    if (!d)
+        return fault(FaultKind::Overflow);
+    const mpq_class twoA = toDouble(a + a);
+    const std::string blank(kClearedLabel);
+
+    if (*d > 0) {
+        const mpq_class sqrtD = sqrtToDouble(*d);
+        std::string roots[2];
+        for (int i = 0; i < 2; ++i) {
+            const mpq_class numerator = toDouble(i == 0 ? mpq_class(-b + sqrtD) : mpq_class(-b - sqrtD));
+            if (twoA == 0)
+                return fault(numerator == 0 ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
+            const auto root = roundTo(toDouble(numerator / twoA), kBinary32);
+            if (!root)
+                return fault(FaultKind::Overflow);
+            roots[i] = singleToText(toSingle(*root));
+        }
+        return {std::nullopt, {roots[0], roots[1], blank}};
+    }
+    if (*d == 0) {
+        if (twoA == 0)
+            return fault(b == 0 ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
+        return {std::nullopt, {blank, blank, std::string(kEqualRootsMessage)}};
+    }
+    return {std::nullopt, {blank, blank, std::string(kNoRealRootsMessage)}};
+}
+
+}  // namespace calc::testing

@@ -1,0 +1,176 @@
+#include "calc/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "calc/fault.h"
+#include "tests/calc/support.h"
+
+namespace {
+
+using calc::CalcFault;
+using calc::FaultKind;
+using calc::singleToText;
+using calc::textToSingle;
+using calc::testing::bitsOf;
+using calc::testing::quoted;
+using calc::testing::singleFromBits;
+
+// Exact decimal expansions of rounding boundaries, for midpoint cases.
+const std::string kOneAndHalfUlp = "1.000000059604644775390625";    // 1 + 2^-24: 1 and its successor
+const std::string kOddMidpoint = "1.000000178813934326171875";      // 1 + 3*2^-24: odd and even successors
+const std::string kSubnormalMidpoint =                              // 2^-150: 0 and the least subnormal
+    "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46";
+const std::string kTopMidpoint = "340282356779733661637539395458142568448";  // largest single and 2^128
+
+struct ReadCase {
+    std::string text;
+    std::uint32_t bits;
+};
+
+class ReadsNumber : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadsNumber, ToExactSingle)
+{
+    const auto& [text, bits] = GetParam();
+    EXPECT_EQ(bitsOf(textToSingle(text)), bits) << quoted(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notations, ReadsNumber, ::testing::Values(
+    ReadCase{"0", 0x00000000}, ReadCase{"-0", 0x80000000}, ReadCase{"+0", 0x00000000},
+    ReadCase{"5", 0x40a00000}, ReadCase{"5.", 0x40a00000}, ReadCase{"5,", 0x40a00000},
+    ReadCase{".5", 0x3f000000}, ReadCase{",5", 0x3f000000}, ReadCase{"0,25", 0x3e800000},
+    ReadCase{"-3", 0xc0400000}, ReadCase{"+3", 0x40400000}, ReadCase{"\u22123", 0xc0400000},
+    ReadCase{"  2  ", 0x40000000}, ReadCase{"\u00A0-2\u00A0", 0xc0000000},
+    ReadCase{"1e3", 0x447a0000}, ReadCase{"1E+3", 0x447a0000}, ReadCase{"1e\u22123", 0x3a83126f},
+    ReadCase{"-2,5e-1", 0xbe800000}, ReadCase{"1e+20", 0x60ad78ec}, ReadCase{"1,4142135", 0x3fb504f3},
+    ReadCase{"007", 0x40e00000}, ReadCase{"0.0000", 0x00000000}, ReadCase{"1e0000000000000000000003", 0x447a0000},
+    ReadCase{"123456789012345678901234567890", 0x6fc77488}));
+
+INSTANTIATE_TEST_SUITE_P(RangeEnds, ReadsNumber, ::testing::Values(
+    ReadCase{"3.40282347e38", 0x7f7fffff}, ReadCase{"3.40282356e38", 0x7f7fffff},
+    ReadCase{"-3.40282356e38", 0xff7fffff},
+    ReadCase{"340282356779733661637539395458142568447,999", 0x7f7fffff},
+    ReadCase{"1.17549435e-38", 0x00800000}, ReadCase{"1e-40", 0x000116c2},
+    ReadCase{"1e-45", 0x00000001}, ReadCase{"1,4e-45", 0x00000001}, ReadCase{"-1e-45", 0x80000001},
+    ReadCase{"7e-46", 0x00000000}, ReadCase{"-7e-46", 0x80000000},
+    ReadCase{kSubnormalMidpoint, 0x00000000}, ReadCase{kSubnormalMidpoint + "1", 0x00000000},
+    ReadCase{"7.0064923216240853546186479164495806564013097093825788587853414194489554134293030074331909418106079101563e-46", 0x00000001},
+    ReadCase{"1e-999999999999", 0x00000000}, ReadCase{"-1e-999999999999", 0x80000000},
+    ReadCase{"0e999999999999", 0x00000000}, ReadCase{"-0e999999999999", 0x80000000},
+    ReadCase{"0.000000000000000000000000000000000000000000000000000001e50", 0x38d1b717}));
+
+// Going through a double first would round these to the midpoint and then to even.
+INSTANTIATE_TEST_SUITE_P(Midpoints, ReadsNumber, ::testing::Values(
+    ReadCase{kOneAndHalfUlp, 0x3f800000},
+    ReadCase{kOneAndHalfUlp + "01", 0x3f800001},
+    ReadCase{kOneAndHalfUlp + "0000000000000000000000000000000000000000001", 0x3f800001},
+    ReadCase{"1.0000000596046447753906249999999999", 0x3f800000},
+    ReadCase{kOddMidpoint, 0x3f800002},
+    ReadCase{"1.00000017881393432617187499", 0x3f800001},
+    ReadCase{"-1.00000017881393432617187499", 0xbf800001}));
+
+// 100,000 digits: the digit far beyond any double's reach still decides.
+INSTANTIATE_TEST_SUITE_P(LongTexts, ReadsNumber, ::testing::Values(
+    ReadCase{kOneAndHalfUlp + std::string(100'000, '0'), 0x3f800000},
+    ReadCase{kOneAndHalfUlp + std::string(100'000, '0') + "1", 0x3f800001},
+    ReadCase{"1.000000059604644775390624" + std::string(100'000, '9'), 0x3f800000},
+    ReadCase{"0," + std::string(100'000, '0') + "5e100001", 0x40a00000},
+    ReadCase{std::string(100'000, '0') + "2", 0x40000000},
+    ReadCase{"1e" + std::string(100'000, '0') + "3", 0x447a0000}));
+
+struct FaultCase {
+    std::string text;
+    FaultKind kind;
+};
+
+class RejectsText : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(RejectsText, WithFault)
+{
+    const auto& [text, kind] = GetParam();
+    try {
+        const float value = textToSingle(text);
+        ADD_FAILURE() << quoted(text) << " read as " << value;
+    } catch (const CalcFault& fault) {
+        EXPECT_EQ(fault.kind(), kind) << quoted(text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NotNumbers, RejectsText, ::testing::Values(
+    FaultCase{"", FaultKind::NotANumber}, FaultCase{" ", FaultKind::NotANumber},
+    FaultCase{"\u00A0\u00A0", FaultKind::NotANumber}, FaultCase{"inf", FaultKind::NotANumber},
+    FaultCase{"-INF", FaultKind::NotANumber}, FaultCase{"Infinity", FaultKind::NotANumber},
+    FaultCase{"nan", FaultKind::NotANumber}, FaultCase{"NaN", FaultKind::NotANumber},
+    FaultCase{"0x10", FaultKind::NotANumber}, FaultCase{"0x1p3", FaultKind::NotANumber},
+    FaultCase{"1 000", FaultKind::NotANumber}, FaultCase{"1\u00A0000", FaultKind::NotANumber},
+    FaultCase{"\u0661", FaultKind::NotANumber}, FaultCase{"\uFF15", FaultKind::NotANumber},
+    FaultCase{"1.2.3", FaultKind::NotANumber}, FaultCase{"1,2.3", FaultKind::NotANumber},
+    FaultCase{"1..2", FaultKind::NotANumber}, FaultCase{".", FaultKind::NotANumber},
+    FaultCase{",", FaultKind::NotANumber}, FaultCase{"-", FaultKind::NotANumber},
+    FaultCase{"+", FaultKind::NotANumber}, FaultCase{"\u2212", FaultKind::NotANumber},
+    FaultCase{"--1", FaultKind::NotANumber}, FaultCase{"+-1", FaultKind::NotANumber},
+    FaultCase{"- 1", FaultKind::NotANumber}, FaultCase{"e5", FaultKind::NotANumber},
+    FaultCase{".e5", FaultKind::NotANumber}, FaultCase{"1e", FaultKind::NotANumber},
+    FaultCase{"1e+", FaultKind::NotANumber}, FaultCase{"1e-", FaultKind::NotANumber},
+    FaultCase{"1 e5", FaultKind::NotANumber}, FaultCase{"1e5.5", FaultKind::NotANumber},
+    FaultCase{"5x", FaultKind::NotANumber}, FaultCase{"1.5f", FaultKind::NotANumber},
+    FaultCase{"1_000", FaultKind::NotANumber}, FaultCase{"\t1", FaultKind::NotANumber},
+    FaultCase{"1\n", FaultKind::NotANumber}, FaultCase{std::string("1\0", 2), FaultKind::NotANumber},
+    FaultCase{"\xC2", FaultKind::NotANumber}, FaultCase{"1\xC2", FaultKind::NotANumber},
+    FaultCase{"\xFF" "1", FaultKind::NotANumber}, FaultCase{"\xE2\x88", FaultKind::NotANumber},
+    FaultCase{std::string(100'000, '7') + "x", FaultKind::NotANumber}));
+
+INSTANTIATE_TEST_SUITE_P(TooLarge, RejectsText, ::testing::Values(
+    FaultCase{"3.40282357e38", FaultKind::Overflow}, FaultCase{"-3.40282357e38", FaultKind::Overflow},
+    FaultCase{kTopMidpoint, FaultKind::Overflow}, FaultCase{"1e39", FaultKind::Overflow},
+    FaultCase{"1e99", FaultKind::Overflow}, FaultCase{"1e999999999999", FaultKind::Overflow},
+    FaultCase{"0,001e999999999999999999999999", FaultKind::Overflow},
+    FaultCase{std::string(100'000, '1'), FaultKind::Overflow}));
+
+struct WriteCase {
+    std::uint32_t bits;
+    std::string text;
+};
+
+class WritesSingle : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(WritesSingle, AsShortestCommaText)
+{
+    const auto& [bits, text] = GetParam();
+    EXPECT_EQ(singleToText(singleFromBits(bits)), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, WritesSingle, ::testing::Values(
+    WriteCase{0x40000000, "2"}, WriteCase{0xbf000000, "-0,5"}, WriteCase{0x3fb504f3, "1,4142135"},
+    WriteCase{0x60ad78ec, "1e+20"}, WriteCase{0x00000000, "0"}, WriteCase{0x80000000, "0"},
+    WriteCase{0x00000001, "1e-45"}, WriteCase{0x7f7fffff, "3,4028235e+38"},
+    WriteCase{0xff7fffff, "-3,4028235e+38"}, WriteCase{0x00800000, "1,1754944e-38"},
+    WriteCase{0x3a83126f, "0,001"}, WriteCase{0x4cbebc20, "1e+08"}, WriteCase{0x4ceb79a3, "123456792"}, WriteCase{0x3f1e377a, "0,618034"}));
+
+// Every text the window shows must name its single exactly.
+TEST(SingleText, ReadsBackBitForBitAcrossTheRange)
+{
+    // A prime stride visits every exponent and many mantissas of both signs.
+    for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 65'521) {
+        const float value = singleFromBits(static_cast<std::uint32_t>(bits));
+        if (!std::isfinite(value))
+            continue;
+        const float back = textToSingle(singleToText(value));
+        const std::uint32_t expected = value == 0.0f ? 0u : static_cast<std::uint32_t>(bits);
+        ASSERT_EQ(bitsOf(back), expected) << singleToText(value);
+    }
+}
+
+TEST(CalcFault, NamesItsKind)
+{
+    EXPECT_STREQ(CalcFault(FaultKind::NotANumber).what(), "NotANumber");
+    EXPECT_STREQ(CalcFault(FaultKind::Overflow).what(), "Overflow");
+    EXPECT_STREQ(CalcFault(FaultKind::DivisionByZero).what(), "DivisionByZero");
+    EXPECT_STREQ(CalcFault(FaultKind::InvalidOperation).what(), "InvalidOperation");
+}
+
+}  // namespace

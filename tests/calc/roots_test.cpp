@@ -1,0 +1,88 @@
+#include "calc/roots.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using calc::CalcFault;
+using calc::calculateRoots;
+using calc::FaultKind;
+
+const std::string kEqual(calc::kEqualRootsMessage);
+const std::string kNone(calc::kNoRealRootsMessage);
+
+struct RootsCase {
+    std::string a, b, c;
+    std::string firstRoot, secondRoot, message;
+};
+
+class SolvesEquation : public ::testing::TestWithParam<RootsCase> {};
+
+TEST_P(SolvesEquation, IntoLabelTexts)
+{
+    const RootsCase& p = GetParam();
+    const calc::RootTexts texts = calculateRoots(p.a, p.b, p.c);
+    EXPECT_EQ(texts.firstRoot, p.firstRoot);
+    EXPECT_EQ(texts.secondRoot, p.secondRoot);
+    EXPECT_EQ(texts.message, p.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, SolvesEquation, ::testing::Values(
+    RootsCase{"1", "-3", "2", "2", "1", " "},
+    RootsCase{"-1", "0", "4", "-2", "2", " "},        // +sqrt(D) first, not the larger root
+    RootsCase{"-1", "1", "0", "0", "1", " "},         // x1 = 0 / -2, a negative zero
+    RootsCase{"1", "-1", "-1", "1,618034", "-0,618034", " "},
+    RootsCase{"2,5", "0", "-0,1", "0,2", "-0,2", " "},
+    RootsCase{"1", "2", "1", " ", " ", kEqual},
+    RootsCase{"1", "0", "1", " ", " ", kNone},
+    RootsCase{"1", "1e-23", "0", " ", " ", kEqual},   // D = 1e-46 > 0 rounds to zero
+    RootsCase{"-2", "0", "0", " ", " ", kEqual}));
+
+struct FaultCase {
+    std::string a, b, c;
+    FaultKind kind;
+};
+
+class FaultsOn : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultsOn, WithKind)
+{
+    const FaultCase& p = GetParam();
+    try {
+        calculateRoots(p.a, p.b, p.c);
+        ADD_FAILURE() << "no fault for " << p.a << ", " << p.b << ", " << p.c;
+    } catch (const CalcFault& fault) {
+        EXPECT_EQ(fault.kind(), p.kind) << p.a << ", " << p.b << ", " << p.c;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZeroA, FaultsOn, ::testing::Values(
+    FaultCase{"0", "0", "1", FaultKind::InvalidOperation},     // D = 0, then 0 / 0
+    FaultCase{"0", "0", "-7", FaultKind::InvalidOperation},
+    FaultCase{"-0", "-0", "0", FaultKind::InvalidOperation},
+    FaultCase{"0", "5", "1", FaultKind::InvalidOperation},     // -5 + 5 = 0 over 0
+    FaultCase{"0", "-5", "1", FaultKind::DivisionByZero},
+    FaultCase{"0", "1e-30", "1", FaultKind::DivisionByZero},   // b^2 rounds to 0: -b / 0
+    FaultCase{"0", "2,646978e-23", "0", FaultKind::DivisionByZero},
+    FaultCase{"0", "18446744073709551616", "1", FaultKind::Overflow},      // 2^64: D overflows first
+    FaultCase{"0", "-18446742974197923840", "1", FaultKind::DivisionByZero}));  // largest below 2^64
+
+INSTANTIATE_TEST_SUITE_P(Range, FaultsOn, ::testing::Values(
+    FaultCase{"1", "1e20", "1", FaultKind::Overflow},          // every coefficient fits, D does not
+    FaultCase{"-1e20", "0", "1e20", FaultKind::Overflow},
+    FaultCase{"1e-37", "256", "0", FaultKind::Overflow},       // x1 = 0 fits, x2 does not
+    FaultCase{"-1e-37", "-256", "0", FaultKind::Overflow}));
+
+// The texts are read a, b, c; the first bad one decides.
+INSTANTIATE_TEST_SUITE_P(Order, FaultsOn, ::testing::Values(
+    FaultCase{"", "1", "1", FaultKind::NotANumber},
+    FaultCase{"", "1e99", "1e99", FaultKind::NotANumber},
+    FaultCase{"1e99", "", "", FaultKind::Overflow},
+    FaultCase{"1", "abc", "1e99", FaultKind::NotANumber},
+    FaultCase{"1", "1e99", "abc", FaultKind::Overflow},
+    FaultCase{"0", "0", "x", FaultKind::NotANumber},           // c is read before any arithmetic
+    FaultCase{"1", "1", "", FaultKind::NotANumber}));
+
+}  // namespace
