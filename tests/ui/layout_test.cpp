@@ -1,0 +1,166 @@
+// The window against its layout table, values written out in twips and
+// points here and converted with the screen's own DPI.
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QScreen>
+
+#include "tests/ui/window_fixture.h"
+
+namespace {
+
+enum class Kind { Field, Label, Button };
+
+struct Expected {
+    const char* name;
+    Kind kind;
+    const char* text;
+    int left, top, width, height;
+    qreal points;
+    int weight;
+    Qt::Alignment alignment;
+};
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment kMiddle = Qt::AlignCenter;
+
+const Expected kControls[] = {
+    {"Text1", Kind::Field, "", 240, 240, 975, 675, 18, 700, kMiddle},
+    {"Text2", Kind::Field, "", 1560, 240, 975, 675, 18, 700, kMiddle},
+    {"Text3", Kind::Field, "", 2880, 240, 975, 675, 18, 700, kMiddle},
+    {"leb1", Kind::Label, "", 240, 1320, 375, 495, 24, 400, kLeft},
+    {"leb2", Kind::Label, "X", 600, 1320, 375, 495, 24, 400, kLeft},
+    {"Label1", Kind::Label, "2", 960, 1200, 135, 255, 8.25, 700, kLeft},
+    {"Label2", Kind::Label, "+", 1200, 1440, 255, 375, 13.5, 700, kLeft},
+    {"leb3", Kind::Label, "", 1560, 1320, 375, 495, 24, 400, kLeft},
+    {"leb4", Kind::Label, "X", 1920, 1320, 375, 495, 24, 400, kLeft},
+    {"Label3", Kind::Label, "+", 2400, 1440, 255, 375, 13.5, 700, kLeft},
+    {"leb5", Kind::Label, "", 2760, 1320, 375, 495, 24, 400, kLeft},
+    {"Label4", Kind::Label, "=", 3120, 1440, 255, 375, 13.5, 700, kLeft},
+    {"Label5", Kind::Label, "0", 3480, 1320, 375, 495, 24, 400, kLeft},
+    {"Command1", Kind::Button, "Вычислить", 240, 2040, 3615, 615, 13.5, 700, kMiddle},
+    {"Label6", Kind::Label, "Корни :", 240, 2880, 1455, 495, 18, 700, kLeft},
+    {"Label7", Kind::Label, "\u0425" "1 =", 240, 3600, 855, 375, 18, 700, kLeft},
+    {"korni1", Kind::Label, "", 1320, 3600, 2535, 375, 18, 700, kLeft},
+    {"Label8", Kind::Label, "\u0425" "2 =", 240, 4080, 855, 375, 18, 700, kLeft},
+    {"korni2", Kind::Label, "", 1320, 4080, 2535, 375, 18, 700, kLeft},
+    {"korni3", Kind::Label, "", 120, 4680, 3855, 255, 9.75, 700, kCentred},
+};
+
+int pixels(int twips, qreal dpi)
+{
+    return qRound(twips * dpi / 1440);
+}
+
+using LayoutTest = WindowTest;
+
+TEST_F(LayoutTest, WindowHasItsNameCaptionAndFixedClientArea)
+{
+    const qreal dpi = window->screen()->logicalDotsPerInch();
+    EXPECT_EQ(window->objectName(), "f");
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Программа \"Корнемер\""));
+    EXPECT_EQ(window->size(), QSize(pixels(4095, dpi), pixels(5010, dpi)));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(window->layout(), nullptr);
+}
+
+TEST_F(LayoutTest, EveryControlMatchesTheTable)
+{
+    const qreal dpi = window->screen()->logicalDotsPerInch();
+    EXPECT_EQ(window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
+              qsizetype(std::size(kControls)));
+    for (const Expected& row : kControls) {
+        SCOPED_TRACE(row.name);
+        QWidget* widget = control(row.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), QRect(pixels(row.left, dpi), pixels(row.top, dpi), pixels(row.width, dpi),
+                                            pixels(row.height, dpi)));
+        const QFont font = widget->font();
+        EXPECT_EQ(font.family(), "MS Sans Serif");
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), row.points);
+        EXPECT_EQ(font.weight(), row.weight);
+        EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
+        const QString text = QString::fromUtf8(row.text);
+        switch (row.kind) {
+        case Kind::Field: {
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->text(), text);
+            EXPECT_EQ(edit->alignment(), row.alignment);
+            EXPECT_EQ(edit->maxLength(), std::numeric_limits<int>::max());
+            break;
+        }
+        case Kind::Label: {
+            auto* shown = qobject_cast<QLabel*>(widget);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->text(), text);
+            EXPECT_EQ(shown->alignment(), row.alignment);
+            EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+            EXPECT_FALSE(shown->wordWrap());
+            break;
+        }
+        case Kind::Button: {
+            auto* push = qobject_cast<QPushButton*>(widget);
+            ASSERT_NE(push, nullptr);
+            EXPECT_EQ(push->text(), text);
+            EXPECT_FALSE(push->isDefault() || push->autoDefault());
+            break;
+        }
+        }
+    }
+}
+
+// Whatever face stands in for "MS Sans Serif" must draw Cyrillic.
+TEST_F(LayoutTest, FontFaceHasCyrillicLetters)
+{
+    const QFont font = label("Label6")->font();
+    const QString family = QFontInfo(font).family();
+    EXPECT_TRUE(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"})
+                    .contains(family))
+        << family.toStdString();
+    const QFontMetrics metrics(font);
+    for (const QChar letter : QString::fromUtf8("КорнейВычислитьХ"))
+        EXPECT_TRUE(metrics.inFont(letter)) << family.toStdString();
+}
+
+// korni3 paints its whole rectangle, red on light grey, even while empty.
+TEST_F(LayoutTest, MessageLabelFillsItsRectangle)
+{
+    QLabel* message = label("korni3");
+    const QColor background(212, 208, 200);
+    for (const QString& text : {QString(), QString(" ")}) {
+        message->setText(text);
+        const QImage image = message->grab().toImage();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1),
+                                    QPoint(image.width() / 2, image.height() / 2)})
+            EXPECT_EQ(image.pixelColor(corner), background);
+    }
+    EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_FALSE(label("korni2")->autoFillBackground());
+}
+
+// A long coefficient is cut off at the echo label's edges; nothing moves.
+TEST_F(LayoutTest, LongEchoIsClippedNotRearranged)
+{
+    QList<QRect> before;
+    for (const Expected& row : kControls)
+        before.append(control(row.name)->geometry());
+    field("Text1")->setText(QString(200, QLatin1Char('8')));
+    label("leb1")->repaint();
+    for (int i = 0; i < int(std::size(kControls)); ++i)
+        EXPECT_EQ(control(kControls[i].name)->geometry(), before[i]) << kControls[i].name;
+    EXPECT_EQ(window->size(), window->minimumSize());
+}
+
+TEST_F(LayoutTest, FieldsSayWhichCoefficientTheyHold)
+{
+    EXPECT_EQ(field("Text1")->accessibleName(), QString::fromUtf8("Коэффициент a"));
+    EXPECT_EQ(field("Text2")->accessibleName(), QString::fromUtf8("Коэффициент b"));
+    EXPECT_EQ(field("Text3")->accessibleName(), QString::fromUtf8("Коэффициент c"));
+    EXPECT_TRUE(label("korni1")->accessibleName().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "ui/control_font.h"
+
+namespace ui {
+
+QStringList controlFaceSubstitutes()
+{
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+            QStringLiteral("DejaVu Sans")};
+}
+
+QFont controlFont(qreal points, bool bold)
+{
+    static const bool substitutesRegistered = [] {
+        QFont::insertSubstitutions(QString::fromLatin1(kControlFace), controlFaceSubstitutes());
+        return true;
+    }();
+    (void)substitutesRegistered;
+
+    QFont font(QString::fromLatin1(kControlFace));
+    font.setPointSizeF(points);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+}  // namespace ui

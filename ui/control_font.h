@@ -1,0 +1,19 @@
+// The controls' font: the classic "MS Sans Serif", or the first installed
+// face of a chain of substitutes that all carry Cyrillic letters.
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+namespace ui {
+
+inline constexpr char kControlFace[] = "MS Sans Serif";
+
+// The faces tried, in order, where "MS Sans Serif" is missing.
+QStringList controlFaceSubstitutes();
+
+// A font of the face at the given size in points; bold is weight 700,
+// otherwise 400. Never italic, underlined or struck out.
+QFont controlFont(qreal points, bool bold);
+
+}  // namespace ui

@@ -1,0 +1,22 @@
+// What the user is told when a calculation faults, and the program's end.
+#pragma once
+
+#include <QString>
+
+#include "calc/fault.h"
+
+class QWidget;
+
+namespace ui {
+
+// The program's exit status after a fault report; a normal close gives 0.
+inline constexpr int kFaultExitStatus = 1;
+
+// The report's Russian text: the kind's own name and what it means.
+QString faultReportText(calc::FaultKind kind);
+
+// Shows the report as an application-modal critical message over the
+// window; once it is dismissed, ends the event loop with kFaultExitStatus.
+void reportFault(QWidget* window, const calc::CalcFault& fault);
+
+}  // namespace ui

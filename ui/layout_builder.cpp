@@ -1,0 +1,95 @@
+#include "ui/layout_builder.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "ui/control_font.h"
+#include "ui/layout_table.h"
+#include "ui/twips.h"
+
+namespace ui {
+namespace {
+
+QColor rgb(const int (&components)[3])
+{
+    return QColor(components[0], components[1], components[2]);
+}
+
+QWidget* createField(const ControlRow& row, QWidget& window)
+{
+    auto* field = new QLineEdit(QString::fromUtf8(row.text), &window);
+    field->setMaxLength(std::numeric_limits<int>::max());  // no limit, unlike Qt's 32767
+    field->setAlignment(row.alignment);
+    field->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    return field;
+}
+
+QWidget* createLabel(const ControlRow& row, QWidget& window)
+{
+    auto* label = new QLabel(&window);
+    label->setTextFormat(Qt::PlainText);  // typed text is never markup, links or access keys
+    label->setWordWrap(false);
+    label->setAlignment(row.alignment);
+    label->setText(QString::fromUtf8(row.text));
+    if (row.paint == Paint::Alert) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, rgb(kAlertBackgroundRgb));
+        palette.setColor(QPalette::WindowText, rgb(kAlertTextRgb));
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);  // the whole rectangle, blank or not
+    }
+    return label;
+}
+
+QWidget* createButton(const ControlRow& row, QWidget& window)
+{
+    auto* button = new QPushButton(QString::fromUtf8(row.text), &window);
+    button->setAutoDefault(false);  // Enter in a field presses nothing
+    button->setDefault(false);
+    return button;
+}
+
+QWidget* createControl(const ControlRow& row, QWidget& window)
+{
+    switch (row.kind) {
+    case ControlKind::Field:
+        return createField(row, window);
+    case ControlKind::Label:
+        return createLabel(row, window);
+    case ControlKind::Button:
+        return createButton(row, window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void buildLayout(QWidget& window)
+{
+    const qreal dpi = window.screen()->logicalDotsPerInch();
+    window.setFixedSize(twipsToPixels(kClientWidthTwips, dpi), twipsToPixels(kClientHeightTwips, dpi));
+
+    std::vector<std::pair<int, QWidget*>> focusChain;
+    for (const ControlRow& row : kLayout) {
+        QWidget* control = createControl(row, window);
+        control->setObjectName(QString::fromLatin1(row.name));
+        control->setFont(controlFont(row.points, row.bold));
+        control->setGeometry(twipsToPixels(QRect(row.left, row.top, row.width, row.height), dpi));
+        if (control->focusPolicy() != Qt::NoFocus)
+            focusChain.emplace_back(row.tabIndex, control);
+    }
+    std::sort(focusChain.begin(), focusChain.end());
+    for (std::size_t i = 1; i < focusChain.size(); ++i)
+        QWidget::setTabOrder(focusChain[i - 1].second, focusChain[i].second);
+}
+
+}  // namespace ui

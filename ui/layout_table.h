@@ -1,0 +1,72 @@
+// The window's layout as data: one row a control, in twips and points.
+#pragma once
+
+#include <Qt>
+
+#include <array>
+
+namespace ui {
+
+enum class ControlKind { Field, Label, Button };
+
+// How a control is painted: in its kind's default colours, or as the
+// message label, red on the colour of an active window border.
+enum class Paint { Default, Alert };
+
+struct ControlRow {
+    const char* name;  // the object name
+    ControlKind kind;
+    const char* text;  // UTF-8 start text
+    int left, top, width, height;  // twips, from the client area's top-left
+    double points;
+    bool bold;
+    int tabIndex;  // orders the focus chain of the controls that take focus
+    Qt::Alignment alignment;
+    Paint paint;
+    const char* accessibleName;  // for the fields; nullptr keeps the text as what is read
+};
+
+inline constexpr int kClientWidthTwips = 4095;
+inline constexpr int kClientHeightTwips = 5010;
+inline constexpr char kCaption[] = "Программа \"Корнемер\"";
+
+// The classic light grey of an active window border, which this platform
+// has no system colour for.
+inline constexpr int kAlertBackgroundRgb[3] = {212, 208, 200};
+inline constexpr int kAlertTextRgb[3] = {255, 0, 0};
+
+namespace layout_detail {
+inline constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+inline constexpr Qt::Alignment kTopCentre = Qt::AlignHCenter | Qt::AlignTop;
+inline constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+}  // namespace layout_detail
+
+inline constexpr std::array<ControlRow, 20> kLayout = [] {
+    using enum ControlKind;
+    using namespace layout_detail;
+    return std::array<ControlRow, 20>{{
+        // name      kind    text           left  top   width height pt     bold  tab align      paint           accessible name
+        {"Text1",    Field,  "",            240,  240,  975,  675,   18,    true,  0, kCentre,   Paint::Default, "Коэффициент a"},
+        {"Text2",    Field,  "",            1560, 240,  975,  675,   18,    true,  2, kCentre,   Paint::Default, "Коэффициент b"},
+        {"Text3",    Field,  "",            2880, 240,  975,  675,   18,    true,  3, kCentre,   Paint::Default, "Коэффициент c"},
+        {"leb1",     Label,  "",            240,  1320, 375,  495,   24,    false, 1, kTopLeft,  Paint::Default, nullptr},
+        {"leb2",     Label,  "X",           600,  1320, 375,  495,   24,    false, 4, kTopLeft,  Paint::Default, nullptr},
+        {"Label1",   Label,  "2",           960,  1200, 135,  255,   8.25,  true,  8, kTopLeft,  Paint::Default, nullptr},
+        {"Label2",   Label,  "+",           1200, 1440, 255,  375,   13.5,  true,  9, kTopLeft,  Paint::Default, nullptr},
+        {"leb3",     Label,  "",            1560, 1320, 375,  495,   24,    false, 6, kTopLeft,  Paint::Default, nullptr},
+        {"leb4",     Label,  "X",           1920, 1320, 375,  495,   24,    false, 5, kTopLeft,  Paint::Default, nullptr},
+        {"Label3",   Label,  "+",           2400, 1440, 255,  375,   13.5,  true, 10, kTopLeft,  Paint::Default, nullptr},
+        {"leb5",     Label,  "",            2760, 1320, 375,  495,   24,    false, 7, kTopLeft,  Paint::Default, nullptr},
+        {"Label4",   Label,  "=",           3120, 1440, 255,  375,   13.5,  true, 11, kTopLeft,  Paint::Default, nullptr},
+        {"Label5",   Label,  "0",           3480, 1320, 375,  495,   24,    false,12, kTopLeft,  Paint::Default, nullptr},
+        {"Command1", Button, "Вычислить",   240,  2040, 3615, 615,   13.5,  true, 13, kCentre,   Paint::Default, nullptr},
+        {"Label6",   Label,  "Корни :",     240,  2880, 1455, 495,   18,    true, 14, kTopLeft,  Paint::Default, nullptr},
+        {"Label7",   Label,  "Х1 =",        240,  3600, 855,  375,   18,    true, 15, kTopLeft,  Paint::Default, nullptr},
+        {"korni1",   Label,  "",            1320, 3600, 2535, 375,   18,    true, 17, kTopLeft,  Paint::Default, nullptr},
+        {"Label8",   Label,  "Х2 =",        240,  4080, 855,  375,   18,    true, 16, kTopLeft,  Paint::Default, nullptr},
+        {"korni2",   Label,  "",            1320, 4080, 2535, 375,   18,    true, 18, kTopLeft,  Paint::Default, nullptr},
+        {"korni3",   Label,  "",            120,  4680, 3855, 255,   9.75,  true, 19, kTopCentre, Paint::Alert,  nullptr},
+    }};
+}();
+
+}  // namespace ui
