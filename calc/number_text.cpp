@@ -31,44 +31,66 @@ constexpr std::int64_t kUnderflowOrder = -45;  // 10^-46 < 2^-150, half the leas
 // that can still give a finite nonzero single, and far from int64's limits.
 constexpr std::int64_t kExponentCap = 1'000'000'000;
 
+// Clinger's fast path: an integer of at most 7 digits (below 2^24) and a
+// power of ten up to 10^10 (5^10 < 2^24) are both exact singles, so one
+// single-precision multiply or divide rounds their product exactly once.
+constexpr std::size_t kFastPathDigits = 7;
+constexpr std::int64_t kFastPathPowers = 10;
+constexpr std::array<float, kFastPathPowers + 1> kPowersOfTen{1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                                               1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
 [[noreturn]] void notANumber()
 {
     throw CalcFault(FaultKind::NotANumber);
 }
 
-bool takePrefix(std::string_view& text, std::string_view prefix)
+// Byte tests written out, since this runs on every keystroke's worth of
+// text and out-of-line string compares dominated it.
+constexpr bool isDigit(char c)
 {
-    if (!text.starts_with(prefix))
+    return c >= '0' && c <= '9';
+}
+
+constexpr bool takeChar(std::string_view& text, char c)
+{
+    if (text.empty() || text.front() != c)
         return false;
-    text.remove_prefix(prefix.size());
+    text.remove_prefix(1);
+    return true;
+}
+
+// A UTF-8 sequence of two or three bytes, compared byte by byte.
+bool takeSequence(std::string_view& text, std::string_view sequence)
+{
+    if (text.size() < sequence.size() || text[0] != sequence[0] || text[1] != sequence[1] ||
+        (sequence.size() == 3 && text[2] != sequence[2]))
+        return false;
+    text.remove_prefix(sequence.size());
     return true;
 }
 
 void skipBlanks(std::string_view& text)
 {
-    while (takePrefix(text, " ") || takePrefix(text, kNoBreakSpace)) {
+    while (takeChar(text, ' ') || takeSequence(text, kNoBreakSpace)) {
     }
 }
 
 // True when a minus was taken; a plus or no sign gives false.
 bool takeSign(std::string_view& text)
 {
-    if (takePrefix(text, "-") || takePrefix(text, kMinusSign))
+    if (takeChar(text, '-') || takeSequence(text, kMinusSign))
         return true;
-    takePrefix(text, "+");
+    takeChar(text, '+');
     return false;
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 std::string_view takeDigits(std::string_view& text)
 {
-    const auto end = std::find_if_not(text.begin(), text.end(), isDigit);
-    const auto digits = text.substr(0, static_cast<std::size_t>(end - text.begin()));
-    text.remove_prefix(digits.size());
+    std::size_t count = 0;
+    while (count < text.size() && isDigit(text[count]))
+        ++count;
+    const auto digits = text.substr(0, count);
+    text.remove_prefix(count);
     return digits;
 }
 
@@ -97,11 +119,11 @@ DecimalText parseDecimal(std::string_view text)
     skipBlanks(text);
     number.negative = takeSign(text);
     number.integerDigits = takeDigits(text);
-    if (takePrefix(text, ".") || takePrefix(text, ","))
+    if (takeChar(text, '.') || takeChar(text, ','))
         number.fractionDigits = takeDigits(text);
     if (number.integerDigits.empty() && number.fractionDigits.empty())
         notANumber();
-    if (takePrefix(text, "e") || takePrefix(text, "E")) {
+    if (takeChar(text, 'e') || takeChar(text, 'E')) {
         const bool negativeExponent = takeSign(text);
         const auto digits = takeDigits(text);
         if (digits.empty())
@@ -112,11 +134,6 @@ DecimalText parseDecimal(std::string_view text)
     if (!text.empty())
         notANumber();
     return number;
-}
-
-bool isNonzeroDigit(char c)
-{
-    return c != '0';
 }
 
 // Rounds a parsed magnitude to binary32. The significant digits are copied,
@@ -132,15 +149,13 @@ float roundMagnitude(const DecimalText& number)
     std::int64_t order = 0;
     std::string_view headDigits;  // from the first nonzero digit on, in its own part
     std::string_view tailDigits;  // the fraction digits that follow, if it lies in the integer part
-    if (const auto first = std::find_if(whole.begin(), whole.end(), isNonzeroDigit); first != whole.end()) {
-        headDigits = whole.substr(static_cast<std::size_t>(first - whole.begin()));
+    if (const auto first = whole.find_first_not_of('0'); first != std::string_view::npos) {
+        headDigits = whole.substr(first);
         tailDigits = fraction;
         order = static_cast<std::int64_t>(headDigits.size());
-    } else if (const auto firstFraction = std::find_if(fraction.begin(), fraction.end(), isNonzeroDigit);
-               firstFraction != fraction.end()) {
-        const auto leadingZeros = firstFraction - fraction.begin();
-        headDigits = fraction.substr(static_cast<std::size_t>(leadingZeros));
-        order = -static_cast<std::int64_t>(leadingZeros);
+    } else if (const auto firstFraction = fraction.find_first_not_of('0'); firstFraction != std::string_view::npos) {
+        headDigits = fraction.substr(firstFraction);
+        order = -static_cast<std::int64_t>(firstFraction);
     } else {
         return 0.0f;
     }
@@ -151,19 +166,30 @@ float roundMagnitude(const DecimalText& number)
     if (order < kUnderflowOrder)
         return 0.0f;
 
-    std::array<char, kSignificantDigits + 16> buffer{};
-    char* out = buffer.data();
-    std::size_t kept = 0;
-    bool sticky = false;
-    for (const std::string_view part : {headDigits, tailDigits}) {
-        const std::size_t take = std::min(part.size(), kSignificantDigits - kept);
-        for (std::size_t i = 0; i < take; ++i) {
-            *out++ = part[i];
-            if (kept + i == 0)
-                *out++ = '.';
+    if (headDigits.size() + tailDigits.size() <= kFastPathDigits) {
+        const std::int64_t power = number.exponent - static_cast<std::int64_t>(fraction.size());
+        if (power >= -kFastPathPowers && power <= kFastPathPowers) {
+            std::uint32_t units = 0;
+            for (const std::string_view part : {headDigits, tailDigits})
+                for (const char d : part)
+                    units = units * 10 + static_cast<std::uint32_t>(d - '0');
+            const float exact = static_cast<float>(units);
+            return power < 0 ? exact / kPowersOfTen[static_cast<std::size_t>(-power)]
+                             : exact * kPowersOfTen[static_cast<std::size_t>(power)];
         }
+    }
+
+    std::array<char, kSignificantDigits + 16> buffer;
+    char* out = buffer.data();
+    *out++ = headDigits.front();
+    *out++ = '.';
+    std::size_t kept = 1;
+    bool sticky = false;
+    for (const std::string_view part : {headDigits.substr(1), tailDigits}) {
+        const std::size_t take = std::min(part.size(), kSignificantDigits - kept);
+        out = std::copy_n(part.data(), take, out);
         kept += take;
-        sticky = sticky || std::any_of(part.begin() + static_cast<std::ptrdiff_t>(take), part.end(), isNonzeroDigit);
+        sticky = sticky || part.find_first_not_of('0', take) != std::string_view::npos;
     }
     if (sticky)
         *out++ = '1';
@@ -197,11 +223,14 @@ std::string singleToText(float value)
 {
     if (value == 0.0f)
         return "0";  // both zeros: a "-0" root would only puzzle the reader
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    (void)error;  // the shortest form of a float takes at most 15 characters
-    std::replace(buffer.data(), end, '.', ',');
-    return std::string(buffer.data(), end);
+    // The shortest form of a single takes at most 15 characters
+    // ("-1.17549435e-38"): written in place, within the short-string buffer.
+    std::string text(15, '\0');
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+    (void)error;
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 }  // namespace calc

@@ -1,0 +1,38 @@
+# Helpers for driving the real kornemer on an X display (sourced).
+# Needs DISPLAY set (xvfb-run provides one) and xdotool.
+
+readonly main_window_title='Программа "Корнемер"'
+readonly report_title='Корнемер: ошибка'
+
+# Waits (up to 20 s) for a mapped window with exactly this title; prints its id.
+wait_for_window() {
+    local title=$1 id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no window titled '$title' appeared" >&2
+    return 1
+}
+
+# Starts the program in the background; sets program_pid and window_id.
+start_program() {
+    QT_QPA_PLATFORM=xcb "$1" &
+    program_pid=$!
+    window_id=$(wait_for_window "$main_window_title")
+    xdotool windowfocus --sync "$window_id"
+}
+
+# Types the three coefficients with Tab between them, as a user does, and
+# leaves the focus on the button.
+type_coefficients() {
+    local text
+    for text in "$@"; do
+        [ -n "$text" ] && xdotool type --delay 20 -- "$text"
+        xdotool key Tab
+    done
+}
