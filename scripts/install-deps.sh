@@ -14,7 +14,8 @@ test_packages=(
     "${run_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
     libgmp-dev                              # exact reference of the differential test
-    xvfb xauth xdotool x11-utils imagemagick  # the real X11 platform, driven and photographed
+    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick  # real X11, driven and photographed
+    desktop-file-utils appstream dpkg-dev file  # validating the installed files, building the package
 )
 
 case "${1:-}" in

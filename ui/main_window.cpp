@@ -1,10 +1,12 @@
 #include "ui/main_window.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "calc/roots.h"
+#include "ui/app_icon.h"
 #include "ui/fault_guard.h"
 #include "ui/layout_builder.h"
 #include "ui/layout_table.h"
@@ -32,6 +34,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
 
     setObjectName(QStringLiteral("f"));
     setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowIcon(applicationIcon());
+    // Lets the desktop match the window to its entry (and so to its icon).
+    QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
     // A fixed frame: it may be minimised, never maximised or resized.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -2,6 +2,8 @@
 // points here and converted with the screen's own DPI.
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QScreen>
 
@@ -153,6 +155,43 @@ TEST_F(LayoutTest, LongEchoIsClippedNotRearranged)
     for (int i = 0; i < int(std::size(kControls)); ++i)
         EXPECT_EQ(control(kControls[i].name)->geometry(), before[i]) << kControls[i].name;
     EXPECT_EQ(window->size(), window->minimumSize());
+}
+
+TEST_F(LayoutTest, WindowShowsTheApplicationIcon)
+{
+    const QIcon icon = window->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.pixmap(QSize(32, 32)).isNull());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "ru.kornemer.Kornemer");
+}
+
+// Twips are physical: at any device pixel ratio (QT_SCALE_FACTOR, or a
+// 192 dpi X screen) every control covers the same inches and its font
+// keeps its point size. KORNEMER_EXPECT_DPR names the ratio a run is for,
+// so a scaled run cannot pass unscaled.
+TEST_F(LayoutTest, ControlsKeepPhysicalSizeAtAnyPixelRatio)
+{
+    const qreal expectedRatio = qEnvironmentVariableIsSet("KORNEMER_EXPECT_DPR")
+                                    ? qEnvironmentVariable("KORNEMER_EXPECT_DPR").toDouble()
+                                    : window->devicePixelRatioF();
+    const qreal ratio = window->devicePixelRatioF();
+    ASSERT_DOUBLE_EQ(ratio, expectedRatio);
+    const qreal deviceDpi = window->screen()->logicalDotsPerInch() * ratio;  // device pixels per inch
+    const auto devicePixels = [&](int twips) { return twips * deviceDpi / 1440; };
+
+    const QImage image = window->grab().toImage();
+    EXPECT_NEAR(image.width(), devicePixels(4095), 1.0);
+    EXPECT_NEAR(image.height(), devicePixels(5010), 1.0);
+    for (const Expected& row : kControls) {
+        SCOPED_TRACE(row.name);
+        const QRect box = control(row.name)->geometry();
+        EXPECT_NEAR(box.left() * ratio, devicePixels(row.left), ratio);
+        EXPECT_NEAR(box.top() * ratio, devicePixels(row.top), ratio);
+        EXPECT_NEAR(box.width() * ratio, devicePixels(row.width), ratio);
+        EXPECT_NEAR(box.height() * ratio, devicePixels(row.height), ratio);
+        const QFontInfo font(control(row.name)->font());
+        EXPECT_NEAR(font.pixelSize() * ratio, row.points * deviceDpi / 72, ratio);
+    }
 }
 
 TEST_F(LayoutTest, FieldsSayWhichCoefficientTheyHold)

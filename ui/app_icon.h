@@ -1,0 +1,15 @@
+// The program's identity on the desktop: its application id and icon.
+#pragma once
+
+#include <QIcon>
+
+namespace ui {
+
+// Names the desktop entry, the themed icon and the AppStream component.
+inline constexpr char kApplicationId[] = "ru.kornemer.Kornemer";
+
+// The installed theme icon of that name, or the copy built into the
+// program when it is not installed.
+QIcon applicationIcon();
+
+}  // namespace ui
