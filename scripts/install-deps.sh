@@ -16,6 +16,8 @@ test_packages=(
     libgmp-dev                              # exact reference of the differential test
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick  # real X11, driven and photographed
     desktop-file-utils appstream dpkg-dev file  # validating the installed files, building the package
+    clang libclang-rt-14-dev                # libFuzzer and its sanitizer runtimes
+    libx11-dev                              # the start-up benchmark's map timer
 )
 
 case "${1:-}" in

@@ -8,8 +8,8 @@ namespace ui {
 // Names the desktop entry, the themed icon and the AppStream component.
 inline constexpr char kApplicationId[] = "ru.kornemer.Kornemer";
 
-// The installed theme icon of that name, or the copy built into the
-// program when it is not installed.
+// The icon installed under that name in the hicolor theme, or the copy
+// built into the program when it is not installed.
 QIcon applicationIcon();
 
 }  // namespace ui

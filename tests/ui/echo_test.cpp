@@ -91,4 +91,20 @@ TEST_F(EchoTest, HugePasteEchoesAndCalculates)
     EXPECT_EQ(results(), QStringList({"2", "1", " "}));
 }
 
+// A million characters in every field: echoed whole, and calculated.
+TEST_F(EchoTest, MillionCharacterPastesEchoAndCalculate)
+{
+    const QString zeros(1'000'000 - 3, QLatin1Char('0'));
+    const QString texts[] = {"1," + zeros + "0", "-3," + zeros, "2," + zeros + "0"};
+    for (std::size_t i = 0; i < std::size(kEchoes); ++i) {
+        QApplication::clipboard()->setText(texts[i]);
+        field(kEchoes[i].field)->setFocus();
+        QTest::keyClick(field(kEchoes[i].field), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(label(kEchoes[i].label)->text(), texts[i]);
+    }
+    window->repaint();  // paints the clipped echoes of a million characters
+    QTest::mouseClick(button(), Qt::LeftButton);
+    EXPECT_EQ(results(), QStringList({"2", "1", " "}));
+}
+
 }  // namespace

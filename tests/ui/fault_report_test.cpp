@@ -9,7 +9,7 @@
 namespace {
 
 struct FaultCase {
-    const char *a, *b, *c;
+    QString a, b, c;
     const char* kind;
 };
 
@@ -67,6 +67,8 @@ TEST_P(FaultReportTest, NamesTheKindAndEndsWithStatusOne)
 INSTANTIATE_TEST_SUITE_P(Kinds, FaultReportTest, ::testing::Values(
     FaultCase{"", "", "", "NotANumber"},
     FaultCase{"1", "x", "1e99", "NotANumber"},
+    FaultCase{QString(1'000'000, QLatin1Char('x')), "1", "1", "NotANumber"},
+    FaultCase{"1" + QString(1'000'000, QLatin1Char('0')), "1", "1", "Overflow"},
     FaultCase{"1", "1e20", "1", "Overflow"},
     FaultCase{"0", "-5", "1", "DivisionByZero"},
     FaultCase{"0", "0", "1", "InvalidOperation"}));
