@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <system_error>
 
 #include "calc/fault.h"
@@ -44,8 +43,8 @@ constexpr std::array<float, kFastPathPowers + 1> kPowersOfTen{1e0f, 1e1f, 1e2f, 
     throw CalcFault(FaultKind::NotANumber);
 }
 
-// Byte tests written out, since this runs on every keystroke's worth of
-// text and out-of-line string compares dominated it.
+// Byte tests written out: out-of-line string compares made reading a short
+// coefficient slower than std::from_chars itself.
 constexpr bool isDigit(char c)
 {
     return c >= '0' && c <= '9';

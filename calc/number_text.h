@@ -33,7 +33,7 @@ namespace calc {
 //     that value, "3.40282357e38" overflows.
 //   - Values too small become subnormals or zero, keeping their sign, and
 //     never fault: "1e-45" is the smallest subnormal, "7e-46" is zero.
-// The result is always finite. Never allocates.
+// The result is always finite. Nothing is allocated but a thrown fault.
 float textToSingle(std::string_view text);
 
 // Writes a single-precision value as the shortest digits that
