@@ -5,11 +5,13 @@
 
 namespace ui {
 
-// Names the desktop entry, the themed icon and the AppStream component.
+// Names the desktop entry, the icon in the hicolor theme and the AppStream
+// component; the desktop finds the installed icon through it.
 inline constexpr char kApplicationId[] = "ru.kornemer.Kornemer";
 
-// The icon installed under that name in the hicolor theme, or the copy
-// built into the program when it is not installed.
+// The window's own icon: the same artwork as the installed one, built into
+// the program as raw pixels, so it shows whether or not the program is
+// installed and costs no image decoding at start-up.
 QIcon applicationIcon();
 
 }  // namespace ui

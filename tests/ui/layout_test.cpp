@@ -157,11 +157,20 @@ TEST_F(LayoutTest, LongEchoIsClippedNotRearranged)
     EXPECT_EQ(window->size(), window->minimumSize());
 }
 
+// The built-in pixels are the installed artwork, in the sizes a window
+// manager shows.
 TEST_F(LayoutTest, WindowShowsTheApplicationIcon)
 {
     const QIcon icon = window->windowIcon();
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_FALSE(icon.pixmap(QSize(32, 32)).isNull());
+    EXPECT_EQ(icon.availableSizes(),
+              QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+    for (const int size : {16, 32, 64}) {
+        const QImage installed(QStringLiteral(KORNEMER_SOURCE_DIR "/packaging/icons/ru.kornemer.Kornemer-%1.png").arg(size));
+        ASSERT_FALSE(installed.isNull());
+        EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  installed.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << size;
+    }
     EXPECT_EQ(QGuiApplication::desktopFileName(), "ru.kornemer.Kornemer");
 }
 
