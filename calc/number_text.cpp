@@ -43,14 +43,14 @@ constexpr std::array<float, kFastPathPowers + 1> kPowersOfTen{1e0f, 1e1f, 1e2f, 
     throw CalcFault(FaultKind::NotANumber);
 }
 
-// Byte tests written out: out-of-line string compares made reading a short
-// coefficient slower than std::from_chars itself.
+// Byte tests written out and forced inline: out-of-line string compares and
+// calls made reading a short coefficient slower than std::from_chars itself.
 constexpr bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-constexpr bool takeChar(std::string_view& text, char c)
+[[gnu::always_inline]] inline bool takeChar(std::string_view& text, char c)
 {
     if (text.empty() || text.front() != c)
         return false;
@@ -59,7 +59,7 @@ constexpr bool takeChar(std::string_view& text, char c)
 }
 
 // A UTF-8 sequence of two or three bytes, compared byte by byte.
-bool takeSequence(std::string_view& text, std::string_view sequence)
+[[gnu::always_inline]] inline bool takeSequence(std::string_view& text, std::string_view sequence)
 {
     if (text.size() < sequence.size() || text[0] != sequence[0] || text[1] != sequence[1] ||
         (sequence.size() == 3 && text[2] != sequence[2]))
@@ -68,14 +68,14 @@ bool takeSequence(std::string_view& text, std::string_view sequence)
     return true;
 }
 
-void skipBlanks(std::string_view& text)
+[[gnu::always_inline]] inline void skipBlanks(std::string_view& text)
 {
     while (takeChar(text, ' ') || takeSequence(text, kNoBreakSpace)) {
     }
 }
 
 // True when a minus was taken; a plus or no sign gives false.
-bool takeSign(std::string_view& text)
+[[gnu::always_inline]] inline bool takeSign(std::string_view& text)
 {
     if (takeChar(text, '-') || takeSequence(text, kMinusSign))
         return true;
@@ -83,7 +83,7 @@ bool takeSign(std::string_view& text)
     return false;
 }
 
-std::string_view takeDigits(std::string_view& text)
+[[gnu::always_inline]] inline std::string_view takeDigits(std::string_view& text)
 {
     std::size_t count = 0;
     while (count < text.size() && isDigit(text[count]))
