@@ -160,8 +160,7 @@ TEST(SingleText, ReadsBackBitForBitAcrossTheRange)
         if (!std::isfinite(value))
             continue;
         const float back = textToSingle(singleToText(value));
-        const std::uint32_t expected = value == 0.0f ? 0u : static_cast<std::uint32_t>(bits);
-        ASSERT_EQ(bitsOf(back), expected) << singleToText(value);
+        ASSERT_EQ(bitsOf(back), calc::testing::roundTripBits(static_cast<std::uint32_t>(bits))) << singleToText(value);
     }
 }
 

@@ -33,8 +33,7 @@ void sweep(std::uint64_t begin, std::uint64_t end, SweepCounts& counts)
         if (!std::isfinite(value))
             continue;
         ++checked;
-        const std::uint32_t expected = bits == 0x80000000u ? 0u : bits;
-        if (bitsOf(calc::textToSingle(calc::singleToText(value))) != expected) {
+        if (bitsOf(calc::textToSingle(calc::singleToText(value))) != calc::testing::roundTripBits(bits)) {
             if (counts.mismatched++ == 0)
                 counts.firstMismatch = bits;
         }

@@ -19,6 +19,13 @@ inline float singleFromBits(std::uint32_t bits)
     return std::bit_cast<float>(bits);
 }
 
+// What textToSingle(singleToText(value)) must give, as bits: the value
+// itself, except that both zeros are written "0" and read back as +0.
+inline std::uint32_t roundTripBits(std::uint32_t bits)
+{
+    return bits == 0x80000000u ? 0u : bits;
+}
+
 // A text as a failure message shows it: quoted, long ones cut in the middle.
 inline std::string quoted(std::string_view text)
 {

@@ -12,6 +12,7 @@
 
 #include "calc/number_text.h"
 #include "calc/fault.h"
+#include "tests/calc/support.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ void require(bool condition)
 
 void requireRoundTrip(float value)
 {
-    const float back = calc::textToSingle(calc::singleToText(value));
-    const float expected = value == 0.0f ? 0.0f : value;
-    require(std::bit_cast<std::uint32_t>(back) == std::bit_cast<std::uint32_t>(expected));
+    using calc::testing::bitsOf;
+    require(bitsOf(calc::textToSingle(calc::singleToText(value))) == calc::testing::roundTripBits(bitsOf(value)));
 }
 
 }  // namespace
