@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // A million characters pasted into the window: the echo (with the repaint
 // that follows it), and the calculation on million-digit coefficients.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // calculateRoots on typical texts, beside the work it cannot avoid: reading
 // three numbers and writing two (std::from_chars, std::to_chars).
 #include <benchmark/benchmark.h>

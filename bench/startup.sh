@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
 # Start-up time and memory of the real kornemer beside the toolkit's floor
 # (a bare Qt window of the same size and controls), alternating over RUNS
 # runs in one Xvfb. Run by hand, after a build:

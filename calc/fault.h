@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // The faults of the root calculation.
 //
 // A conversion or an arithmetic step either succeeds or throws a CalcFault

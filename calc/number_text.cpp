@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 #include "calc/number_text.h"
 
 #include <algorithm>
@@ -23,7 +26,7 @@ constexpr std::size_t kSignificantDigits = 128;
 
 // Decimal orders beyond these round to infinity or zero whatever the digits:
 // a value of order E lies in [10^(E-1), 10^E).
-constexpr std::int64_t kOverflowOrder = 39;   // 10^39 > 3.40282347e38
+constexpr std::int64_t kOverflowOrder = 39;    // 10^39 > 3.40282347e38
 constexpr std::int64_t kUnderflowOrder = -45;  // 10^-46 < 2^-150, half the least subnormal
 
 // Exponents are read saturating at this magnitude: far beyond any order
@@ -36,7 +39,7 @@ constexpr std::int64_t kExponentCap = 1'000'000'000;
 constexpr std::size_t kFastPathDigits = 7;
 constexpr std::int64_t kFastPathPowers = 10;
 constexpr std::array<float, kFastPathPowers + 1> kPowersOfTen{1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                                               1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+                                                              1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
 [[noreturn]] void notANumber()
 {
@@ -193,8 +196,7 @@ float roundMagnitude(const DecimalText& number)
     if (sticky)
         *out++ = '1';
     *out++ = 'e';
-    const auto [exponentEnd, exponentError] =
-        std::to_chars(out, buffer.data() + buffer.size(), order - 1);
+    const auto [exponentEnd, exponentError] = std::to_chars(out, buffer.data() + buffer.size(), order - 1);
     (void)exponentError;  // at most three characters: the buffer has room
 
     float magnitude = 0.0f;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // Conversions between coefficient texts and single-precision numbers.
 //
 // Texts are UTF-8. Both conversions are independent of the C locale: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // The quadratic root calculation: a*x^2 + b*x + c = 0 over the reals.
 //
 // The coefficients, the discriminant D and the roots are binary32 values;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that building and running (run) or also
 # testing (test) needs, and only when some are missing. As root it calls
 # apt-get directly, otherwise through sudo.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
 # Builds Корнемер and starts it on this desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."

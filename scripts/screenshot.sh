@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
 # Photographs the real window for the README: starts kornemer under Xvfb,
 # types a worked example, presses "Вычислить" and saves docs/screenshot.png.
 #   usage: scripts/screenshot.sh [KORNEMER]   (default: build/app/kornemer)

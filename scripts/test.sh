@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
 # Builds Корнемер with its tests and runs every one of them, in three builds:
 #   build/             every test: the number engine, the window offscreen,
 #                      on X11 and at high density, the real program, the

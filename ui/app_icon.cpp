@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/app_icon.h"
 
 #include <QImage>
@@ -11,8 +14,8 @@ QIcon applicationIcon()
 {
     QIcon icon;
     for (const IconPixels& image : kIconPixels)
-        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.argb32), image.size,
-                                                 image.size, QImage::Format_ARGB32_Premultiplied)));
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.argb32), image.size, image.size,
+                                                 QImage::Format_ARGB32_Premultiplied)));
     return icon;
 }
 

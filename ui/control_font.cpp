@@ -1,11 +1,13 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/control_font.h"
 
 namespace ui {
 
 QStringList controlFaceSubstitutes()
 {
-    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-            QStringLiteral("DejaVu Sans")};
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 }
 
 QFont controlFont(qreal points, bool bold)

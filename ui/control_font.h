@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // The controls' font: the classic "MS Sans Serif", or the first installed
 // face of a chain of substitutes that all carry Cyrillic letters.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // The top level of event handling: every handler runs inside guarded(), the
 // one place that catches a calculation fault and reports it.
 #pragma once
@@ -20,8 +23,10 @@ template <typename Handler>
 auto guarded(QWidget* window, Handler handler)
 {
     // The constraint lets Qt find how many of a signal's arguments the handler takes.
+    // clang-format off
     return [window, handler = std::move(handler)](auto&&... arguments) noexcept
                requires std::invocable<const Handler&, decltype(arguments)...>
+    // clang-format on
     {
         try {
             handler(std::forward<decltype(arguments)>(arguments)...);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // What the user is told when a calculation faults, and the program's end.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // Builds the controls of the layout table into a window.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // The window's layout as data: one row a control, in twips and points.
 #pragma once
 
@@ -16,7 +19,7 @@ enum class Paint { Default, Alert };
 struct ControlRow {
     const char* name;  // the object name
     ControlKind kind;
-    const char* text;  // UTF-8 start text
+    const char* text;              // UTF-8 start text
     int left, top, width, height;  // twips, from the client area's top-left
     double points;
     bool bold;
@@ -41,6 +44,7 @@ inline constexpr Qt::Alignment kTopCentre = Qt::AlignHCenter | Qt::AlignTop;
 inline constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 }  // namespace layout_detail
 
+// clang-format off
 inline constexpr std::array<ControlRow, 20> kLayout = [] {
     using enum ControlKind;
     using namespace layout_detail;
@@ -68,5 +72,6 @@ inline constexpr std::array<ControlRow, 20> kLayout = [] {
         {"korni3",   Label,  "",            120,  4680, 3855, 255,   9.75,  true, 19, kTopCentre, Paint::Alert,  nullptr},
     }};
 }();
+// clang-format on
 
 }  // namespace ui

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/main_window.h"
 
 #include <QGuiApplication>
@@ -48,8 +51,7 @@ void MainWindow::buildControls()
     fields_ = {control<QLineEdit>(*this, "Text1"), control<QLineEdit>(*this, "Text2"),
                control<QLineEdit>(*this, "Text3")};
     echoes_ = {control<QLabel>(*this, "leb1"), control<QLabel>(*this, "leb3"), control<QLabel>(*this, "leb5")};
-    results_ = {control<QLabel>(*this, "korni1"), control<QLabel>(*this, "korni2"),
-                control<QLabel>(*this, "korni3")};
+    results_ = {control<QLabel>(*this, "korni1"), control<QLabel>(*this, "korni2"), control<QLabel>(*this, "korni3")};
     calculateButton_ = control<QPushButton>(*this, "Command1");
     fields_[0]->setFocus();
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // The window f: three coefficient fields, the equation line that echoes
 // them, the button "Вычислить" and the roots block.
 #pragma once

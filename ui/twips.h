@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // Twips, the layout's unit: 1/1440 inch, so the window keeps its physical
 // size whatever the screen's density.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // Measures programs' start-up on an X display: the time from fork to the
 // MapNotify of their first top-level window (seen on the root window's
 // substructure, so nothing polls), and their resident memory once shown.
@@ -102,8 +105,8 @@ int main(int argc, char* argv[])
     const std::size_t floor = programs.size() - 1;
     const double floorTime = median(times[floor]);
     const double floorMemory = static_cast<double>(median(memory[floor]));
-    std::printf("\nmedians over %d runs\n%-40s %10s %10s %8s %8s\n", runs, "program", "map ms", "RSS KiB",
-                "time x", "memory x");
+    std::printf("\nmedians over %d runs\n%-40s %10s %10s %8s %8s\n", runs, "program", "map ms", "RSS KiB", "time x",
+                "memory x");
     for (std::size_t i = 0; i < programs.size(); ++i) {
         const double t = median(times[i]);
         const long m = median(memory[i]);

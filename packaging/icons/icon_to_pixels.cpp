@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // Build tool: turns the icon's PNG renderings into a C++ source of raw
 // premultiplied ARGB32 pixels, so the window can show its icon without
 // decoding images (and without the image plugin scan that costs) at start.
@@ -25,7 +28,8 @@ int main(int argc, char* argv[])
            "namespace ui {\nnamespace {\n\n";
     QStringList images;
     for (int i = 2; i < argc; ++i) {
-        const QImage image = QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage image =
+            QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (image.isNull() || image.width() != image.height()) {
             std::fprintf(stderr, "%s is not a square image\n", argv[i]);
             return 1;
@@ -42,7 +46,8 @@ int main(int argc, char* argv[])
         images << QStringLiteral("{%1, %2}").arg(image.width()).arg(name);
     }
     out << "}  // namespace\n\n"
-           "const std::array<IconPixels, " << images.size() << "> kIconPixels{{\n    "
-        << images.join(QStringLiteral(",\n    ")) << ",\n}};\n\n}  // namespace ui\n";
+           "const std::array<IconPixels, "
+        << images.size() << "> kIconPixels{{\n    " << images.join(QStringLiteral(",\n    "))
+        << ",\n}};\n\n}  // namespace ui\n";
     return 0;
 }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
 # Renders the PNG sizes of the icon from its SVG (needs librsvg2-bin).
 # The PNGs are committed, so building needs no SVG renderer.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
 # The real program under X11: a fault opens the report over the still
 # visible window, and dismissing it ends the process with status 1.
 #   usage: fault_exit_test.sh KORNEMER A B C

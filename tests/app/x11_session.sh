@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
+
 # Helpers for driving the real kornemer on an X display (sourced).
 # Needs DISPLAY set (xvfb-run provides one) and xdotool.
 

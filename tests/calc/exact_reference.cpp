@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 #include "tests/calc/exact_reference.h"
 
 #include <algorithm>
@@ -50,7 +53,8 @@ std::optional<mpq_class> roundTo(const mpq_class& x, BinaryFormat format)
     if (remainder > mpq_class(1, 2) || (remainder == mpq_class(1, 2) && mpz_odd_p(units.get_mpz_t())))
         ++units;
     const mpq_class rounded = units * quantum;
-    const mpq_class largest = (powerOfTwo(format.precision) - 1) * powerOfTwo(format.maxExponent - format.precision + 1);
+    const mpq_class largest =
+        (powerOfTwo(format.precision) - 1) * powerOfTwo(format.maxExponent - format.precision + 1);
     if (rounded > largest)
         return std::nullopt;
     return x < 0 ? mpq_class(-rounded) : rounded;
@@ -83,7 +87,7 @@ ExpectedOutcome modelCalculation(const ExactCoefficient& aText, const ExactCoeff
     const auto fault = [](FaultKind kind) { return ExpectedOutcome{kind, {}}; };
     const auto single = [](const ExactCoefficient& text) -> std::optional<std::optional<mpq_class>> {
         if (!text)
-            return std::nullopt;  // not a number
+            return std::nullopt;           // not a number
         return roundTo(*text, kBinary32);  // inner nullopt: overflow
     };
     const auto toDouble = [](const mpq_class& v) { return *roundTo(v, kBinary64); };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // A slow, exact model of the root calculation on rationals (GMP), for
 // differential tests: every double and single rounding is done by hand on
 // exact values, so the compiled arithmetic is checked, not restated.

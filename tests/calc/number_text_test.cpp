@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 #include "calc/number_text.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +23,9 @@ using calc::testing::quoted;
 using calc::testing::singleFromBits;
 
 // Exact decimal expansions of rounding boundaries, for midpoint cases.
-const std::string kOneAndHalfUlp = "1.000000059604644775390625";    // 1 + 2^-24: 1 and its successor
-const std::string kOddMidpoint = "1.000000178813934326171875";      // 1 + 3*2^-24: odd and even successors
-const std::string kSubnormalMidpoint =                              // 2^-150: 0 and the least subnormal
+const std::string kOneAndHalfUlp = "1.000000059604644775390625";  // 1 + 2^-24: 1 and its successor
+const std::string kOddMidpoint = "1.000000178813934326171875";    // 1 + 3*2^-24: odd and even successors
+const std::string kSubnormalMidpoint =                            // 2^-150: 0 and the least subnormal
     "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46";
 const std::string kTopMidpoint = "340282356779733661637539395458142568448";  // largest single and 2^128
 
@@ -39,6 +42,7 @@ TEST_P(ReadsNumber, ToExactSingle)
     EXPECT_EQ(bitsOf(textToSingle(text)), bits) << quoted(text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Notations, ReadsNumber, ::testing::Values(
     ReadCase{"0", 0x00000000}, ReadCase{"-0", 0x80000000}, ReadCase{"+0", 0x00000000},
     ReadCase{"5", 0x40a00000}, ReadCase{"5.", 0x40a00000}, ReadCase{"5,", 0x40a00000},
@@ -49,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Notations, ReadsNumber, ::testing::Values(
     ReadCase{"-2,5e-1", 0xbe800000}, ReadCase{"1e+20", 0x60ad78ec}, ReadCase{"1,4142135", 0x3fb504f3},
     ReadCase{"007", 0x40e00000}, ReadCase{"0.0000", 0x00000000}, ReadCase{"1e0000000000000000000003", 0x447a0000},
     ReadCase{"123456789012345678901234567890", 0x6fc77488}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(RangeEnds, ReadsNumber, ::testing::Values(
     ReadCase{"3.40282347e38", 0x7f7fffff}, ReadCase{"3.40282356e38", 0x7f7fffff},
     ReadCase{"-3.40282356e38", 0xff7fffff},
@@ -62,8 +68,10 @@ INSTANTIATE_TEST_SUITE_P(RangeEnds, ReadsNumber, ::testing::Values(
     ReadCase{"1e-999999999999", 0x00000000}, ReadCase{"-1e-999999999999", 0x80000000},
     ReadCase{"0e999999999999", 0x00000000}, ReadCase{"-0e999999999999", 0x80000000},
     ReadCase{"0.000000000000000000000000000000000000000000000000000001e50", 0x38d1b717}));
+// clang-format on
 
 // Going through a double first would round these to the midpoint and then to even.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Midpoints, ReadsNumber, ::testing::Values(
     ReadCase{kOneAndHalfUlp, 0x3f800000},
     ReadCase{kOneAndHalfUlp + "01", 0x3f800001},
@@ -72,8 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Midpoints, ReadsNumber, ::testing::Values(
     ReadCase{kOddMidpoint, 0x3f800002},
     ReadCase{"1.00000017881393432617187499", 0x3f800001},
     ReadCase{"-1.00000017881393432617187499", 0xbf800001}));
+// clang-format on
 
 // 100,000 digits: the digit far beyond any double's reach still decides.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(LongTexts, ReadsNumber, ::testing::Values(
     ReadCase{kOneAndHalfUlp + std::string(100'000, '0'), 0x3f800000},
     ReadCase{kOneAndHalfUlp + std::string(100'000, '0') + "1", 0x3f800001},
@@ -81,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(LongTexts, ReadsNumber, ::testing::Values(
     ReadCase{"0," + std::string(100'000, '0') + "5e100001", 0x40a00000},
     ReadCase{std::string(100'000, '0') + "2", 0x40000000},
     ReadCase{"1e" + std::string(100'000, '0') + "3", 0x447a0000}));
+// clang-format on
 
 struct FaultCase {
     std::string text;
@@ -100,6 +111,7 @@ TEST_P(RejectsText, WithFault)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NotNumbers, RejectsText, ::testing::Values(
     FaultCase{"", FaultKind::NotANumber}, FaultCase{" ", FaultKind::NotANumber},
     FaultCase{"\u00A0\u00A0", FaultKind::NotANumber}, FaultCase{"inf", FaultKind::NotANumber},
@@ -123,13 +135,16 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, RejectsText, ::testing::Values(
     FaultCase{"\xC2", FaultKind::NotANumber}, FaultCase{"1\xC2", FaultKind::NotANumber},
     FaultCase{"\xFF" "1", FaultKind::NotANumber}, FaultCase{"\xE2\x88", FaultKind::NotANumber},
     FaultCase{std::string(100'000, '7') + "x", FaultKind::NotANumber}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(TooLarge, RejectsText, ::testing::Values(
     FaultCase{"3.40282357e38", FaultKind::Overflow}, FaultCase{"-3.40282357e38", FaultKind::Overflow},
     FaultCase{kTopMidpoint, FaultKind::Overflow}, FaultCase{"1e39", FaultKind::Overflow},
     FaultCase{"1e99", FaultKind::Overflow}, FaultCase{"1e999999999999", FaultKind::Overflow},
     FaultCase{"0,001e999999999999999999999999", FaultKind::Overflow},
     FaultCase{std::string(100'000, '1'), FaultKind::Overflow}));
+// clang-format on
 
 struct WriteCase {
     std::uint32_t bits;
@@ -144,12 +159,14 @@ TEST_P(WritesSingle, AsShortestCommaText)
     EXPECT_EQ(singleToText(singleFromBits(bits)), text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, WritesSingle, ::testing::Values(
     WriteCase{0x40000000, "2"}, WriteCase{0xbf000000, "-0,5"}, WriteCase{0x3fb504f3, "1,4142135"},
     WriteCase{0x60ad78ec, "1e+20"}, WriteCase{0x00000000, "0"}, WriteCase{0x80000000, "0"},
     WriteCase{0x00000001, "1e-45"}, WriteCase{0x7f7fffff, "3,4028235e+38"},
     WriteCase{0xff7fffff, "-3,4028235e+38"}, WriteCase{0x00800000, "1,1754944e-38"},
     WriteCase{0x3a83126f, "0,001"}, WriteCase{0x4cbebc20, "1e+08"}, WriteCase{0x4ceb79a3, "123456792"}, WriteCase{0x3f1e377a, "0,618034"}));
+// clang-format on
 
 // Every text the window shows must name its single exactly.
 TEST(SingleText, ReadsBackBitForBitAcrossTheRange)

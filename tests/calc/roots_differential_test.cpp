@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // calculateRoots against the exact model, on random and adversarial triples
 // written in every notation the program reads.
 #include <gtest/gtest.h>
@@ -8,8 +11,8 @@
 #include <string>
 
 #include "calc/roots.h"
-#include "tests/calc/support.h"
 #include "tests/calc/exact_reference.h"
+#include "tests/calc/support.h"
 
 namespace {
 

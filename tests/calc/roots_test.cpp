@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 #include "calc/roots.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +32,7 @@ TEST_P(SolvesEquation, IntoLabelTexts)
     EXPECT_EQ(texts.message, p.message);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Results, SolvesEquation, ::testing::Values(
     RootsCase{"1", "-3", "2", "2", "1", " "},
     RootsCase{"-1", "0", "4", "-2", "2", " "},        // +sqrt(D) first, not the larger root
@@ -39,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Results, SolvesEquation, ::testing::Values(
     RootsCase{"1", "0", "1", " ", " ", kNone},
     RootsCase{"1", "1e-23", "0", " ", " ", kEqual},   // D = 1e-46 > 0 rounds to zero
     RootsCase{"-2", "0", "0", " ", " ", kEqual}));
+// clang-format on
 
 struct FaultCase {
     std::string a, b, c;
@@ -58,6 +63,7 @@ TEST_P(FaultsOn, WithKind)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ZeroA, FaultsOn, ::testing::Values(
     FaultCase{"0", "0", "1", FaultKind::InvalidOperation},     // D = 0, then 0 / 0
     FaultCase{"0", "0", "-7", FaultKind::InvalidOperation},
@@ -74,8 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Range, FaultsOn, ::testing::Values(
     FaultCase{"-1e20", "0", "1e20", FaultKind::Overflow},
     FaultCase{"1e-37", "256", "0", FaultKind::Overflow},       // x1 = 0 fits, x2 does not
     FaultCase{"-1e-37", "-256", "0", FaultKind::Overflow}));
+// clang-format on
 
 // The texts are read a, b, c; the first bad one decides.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Order, FaultsOn, ::testing::Values(
     FaultCase{"", "1", "1", FaultKind::NotANumber},
     FaultCase{"", "1e99", "1e99", FaultKind::NotANumber},
@@ -84,5 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Order, FaultsOn, ::testing::Values(
     FaultCase{"1", "1e99", "abc", FaultKind::Overflow},
     FaultCase{"0", "0", "x", FaultKind::NotANumber},           // c is read before any arithmetic
     FaultCase{"1", "1", "", FaultKind::NotANumber}));
+// clang-format on
 
 }  // namespace

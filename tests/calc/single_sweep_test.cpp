@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // Every one of the 2^32 single bit patterns through singleToText and back
 // through textToSingle, on all cores. Finite values must come back bit for
 // bit, subnormals included; negative zero is written "0" and reads back as

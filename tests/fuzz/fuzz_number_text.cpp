@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer: arbitrary bytes read as a coefficient, and as a single's bit
 // pattern. Reading either faults or gives a finite single; writing a single
 // and reading the text back gives the same bits (zeros of both signs read
@@ -10,8 +13,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "calc/number_text.h"
 #include "calc/fault.h"
+#include "calc/number_text.h"
 #include "tests/calc/support.h"
 
 namespace {

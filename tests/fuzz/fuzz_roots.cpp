@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer: arbitrary bytes as the three coefficient texts. The only
 // outcomes allowed are a CalcFault, or label texts of the right shape whose
 // roots read back as exactly the singles they were written from.

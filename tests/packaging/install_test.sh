@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts in place passes the desktop's own validators,
 # and every icon size is really that size.
 #   usage: install_test.sh BUILD_DIR

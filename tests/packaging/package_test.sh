@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, checks its files and dependencies, unpacks it
 # into a fresh root and starts the installed program there: offscreen, and
 # on X11 until its window is mapped. Run under xvfb-run.
@@ -13,7 +15,7 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
 deb=$(ls "$work"/out/kornemer_*.deb)
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort >"$work/files"
-diff -u <(sort "$expected") "$work/files"
+diff -u <(grep -v '^#' "$expected" | grep . | sort) "$work/files"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"

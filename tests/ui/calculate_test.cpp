@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // The button shows the roots or a message in the three result labels.
 #include "tests/ui/window_fixture.h"
 
@@ -16,12 +19,9 @@ using CalculateTest = WindowTest;
 TEST_F(CalculateTest, ShowsRootsOrMessage)
 {
     const Calculation calculations[] = {
-        {"1", "-3", "2", {"2", "1", " "}},
-        {"-1", "0", "4", {"-2", "2", " "}},
-        {"2,5", "0", "-0.1", {"0,2", "-0,2", " "}},
-        {"1", "2", "1", {" ", " ", kEqual}},
-        {"1", "0", "1", {" ", " ", kNone}},
-        {" 1 ", "\u22123", "+2", {"2", "1", " "}},
+        {"1", "-3", "2", {"2", "1", " "}},          {"-1", "0", "4", {"-2", "2", " "}},
+        {"2,5", "0", "-0.1", {"0,2", "-0,2", " "}}, {"1", "2", "1", {" ", " ", kEqual}},
+        {"1", "0", "1", {" ", " ", kNone}},         {" 1 ", "\u22123", "+2", {"2", "1", " "}},
     };
     // One window throughout: each result must replace all three labels.
     for (const Calculation& calculation : calculations) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // The equation line follows every change of a field's text.
 #include <QClipboard>
 
@@ -59,8 +62,8 @@ TEST_F(EchoTest, PasteAndCutAreEchoed)
 // Typed text is shown as typed: never markup, a link or an access key.
 TEST_F(EchoTest, MarkupAndAmpersandsAreShownLiterally)
 {
-    for (const QString& text : {QString("<b>x</b>"), QString("<img src=x.png>"), QString("&Ok"),
-                                QString("<a href=\"http://x\">y</a>")}) {
+    for (const QString& text :
+         {QString("<b>x</b>"), QString("<img src=x.png>"), QString("&Ok"), QString("<a href=\"http://x\">y</a>")}) {
         field("Text1")->setText(text);
         EXPECT_EQ(label("leb1")->text(), text);
         EXPECT_EQ(label("leb1")->textFormat(), Qt::PlainText);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // A fault is reported in a modal message naming its kind; dismissing it
 // ends the program with status 1. The program's own loop here is
 // QApplication::exec(), as in main().
@@ -36,8 +39,12 @@ protected:
             if (!box || !box->isVisible())
                 return;
             watcher.stop();
-            seen = {box->text() + '\n' + box->informativeText(), box->icon(), box->standardButtons(),
-                    box->windowModality(), window->isVisible(), results()};
+            seen = {box->text() + '\n' + box->informativeText(),
+                    box->icon(),
+                    box->standardButtons(),
+                    box->windowModality(),
+                    window->isVisible(),
+                    results()};
             box->button(QMessageBox::Ok)->click();
         });
         watcher.start(10);
@@ -64,6 +71,7 @@ TEST_P(FaultReportTest, NamesTheKindAndEndsWithStatusOne)
     EXPECT_EQ(seen.results, QStringList({"2", "1", " "}));  // a fault writes nothing
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Kinds, FaultReportTest, ::testing::Values(
     FaultCase{"", "", "", "NotANumber"},
     FaultCase{"1", "x", "1e99", "NotANumber"},
@@ -72,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FaultReportTest, ::testing::Values(
     FaultCase{"1", "1e20", "1", "Overflow"},
     FaultCase{"0", "-5", "1", "DivisionByZero"},
     FaultCase{"0", "0", "1", "InvalidOperation"}));
+// clang-format on
 
 using ProgramEndTest = WindowTest;
 

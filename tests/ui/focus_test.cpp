@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // Keyboard focus: which controls take it and the order Tab walks.
 #include <QSignalSpy>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // The window against its layout table, values written out in twips and
 // points here and converted with the screen's own DPI.
 #include <QFontInfo>
@@ -27,6 +30,7 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kMiddle = Qt::AlignCenter;
 
+// clang-format off
 const Expected kControls[] = {
     {"Text1", Kind::Field, "", 240, 240, 975, 675, 18, 700, kMiddle},
     {"Text2", Kind::Field, "", 1560, 240, 975, 675, 18, 700, kMiddle},
@@ -49,6 +53,7 @@ const Expected kControls[] = {
     {"korni2", Kind::Label, "", 1320, 4080, 2535, 375, 18, 700, kLeft},
     {"korni3", Kind::Label, "", 120, 4680, 3855, 255, 9.75, 700, kCentred},
 };
+// clang-format on
 
 int pixels(int twips, qreal dpi)
 {
@@ -78,8 +83,8 @@ TEST_F(LayoutTest, EveryControlMatchesTheTable)
         SCOPED_TRACE(row.name);
         QWidget* widget = control(row.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), QRect(pixels(row.left, dpi), pixels(row.top, dpi), pixels(row.width, dpi),
-                                            pixels(row.height, dpi)));
+        EXPECT_EQ(widget->geometry(),
+                  QRect(pixels(row.left, dpi), pixels(row.top, dpi), pixels(row.width, dpi), pixels(row.height, dpi)));
         const QFont font = widget->font();
         EXPECT_EQ(font.family(), "MS Sans Serif");
         EXPECT_DOUBLE_EQ(font.pointSizeF(), row.points);
@@ -120,8 +125,8 @@ TEST_F(LayoutTest, FontFaceHasCyrillicLetters)
 {
     const QFont font = label("Label6")->font();
     const QString family = QFontInfo(font).family();
-    EXPECT_TRUE(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"})
-                    .contains(family))
+    EXPECT_TRUE(
+        QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}).contains(family))
         << family.toStdString();
     const QFontMetrics metrics(font);
     for (const QChar letter : QString::fromUtf8("КорнейВычислитьХ"))
@@ -165,7 +170,8 @@ TEST_F(LayoutTest, WindowShowsTheApplicationIcon)
     EXPECT_EQ(icon.availableSizes(),
               QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
     for (const int size : {16, 32, 64}) {
-        const QImage installed(QStringLiteral(KORNEMER_SOURCE_DIR "/packaging/icons/ru.kornemer.Kornemer-%1.png").arg(size));
+        const QImage installed(
+            QStringLiteral(KORNEMER_SOURCE_DIR "/packaging/icons/ru.kornemer.Kornemer-%1.png").arg(size));
         ASSERT_FALSE(installed.isNull());
         EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                   installed.convertToFormat(QImage::Format_ARGB32_Premultiplied))

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // Widget tests run on the offscreen platform unless told otherwise (the
 // X11 run sets QT_QPA_PLATFORM=xcb); test discovery runs this binary at
 // build time without the test's environment.

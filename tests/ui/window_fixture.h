@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
 // A shown, active main window, with its controls found by object name.
 #pragma once
 
@@ -53,10 +56,7 @@ protected:
         field("Text3")->setText(c);
     }
 
-    QStringList results() const
-    {
-        return {label("korni1")->text(), label("korni2")->text(), label("korni3")->text()};
-    }
+    QStringList results() const { return {label("korni1")->text(), label("korni2")->text(), label("korni3")->text()}; }
 
     std::unique_ptr<ui::MainWindow> window;
 };
