@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "calc/roots.h"
+#include "ui/application_setup.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ui::setUpApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

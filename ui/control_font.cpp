@@ -10,14 +10,13 @@ QStringList controlFaceSubstitutes()
     return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 }
 
+void registerControlFaceSubstitutes()
+{
+    QFont::insertSubstitutions(QString::fromLatin1(kControlFace), controlFaceSubstitutes());
+}
+
 QFont controlFont(qreal points, bool bold)
 {
-    static const bool substitutesRegistered = [] {
-        QFont::insertSubstitutions(QString::fromLatin1(kControlFace), controlFaceSubstitutes());
-        return true;
-    }();
-    (void)substitutesRegistered;
-
     QFont font(QString::fromLatin1(kControlFace));
     font.setPointSizeF(points);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);

@@ -15,6 +15,10 @@ inline constexpr char kControlFace[] = "MS Sans Serif";
 // The faces tried, in order, where "MS Sans Serif" is missing.
 QStringList controlFaceSubstitutes();
 
+// Makes Qt try controlFaceSubstitutes(), in order, for the control face.
+// Done once at program start; until then the face falls back to Qt's default.
+void registerControlFaceSubstitutes();
+
 // A font of the face at the given size in points; bold is weight 700,
 // otherwise 400. Never italic, underlined or struck out.
 QFont controlFont(qreal points, bool bold);

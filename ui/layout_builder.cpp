@@ -27,7 +27,7 @@ QColor rgb(const int (&components)[3])
     return QColor(components[0], components[1], components[2]);
 }
 
-QWidget* createField(const ControlRow& row, QWidget& window)
+QLineEdit* createField(const ControlRow& row, QWidget& window)
 {
     auto* field = new QLineEdit(QString::fromUtf8(row.text), &window);
     field->setMaxLength(std::numeric_limits<int>::max());  // no limit, unlike Qt's 32767
@@ -36,7 +36,7 @@ QWidget* createField(const ControlRow& row, QWidget& window)
     return field;
 }
 
-QWidget* createLabel(const ControlRow& row, QWidget& window)
+QLabel* createLabel(const ControlRow& row, QWidget& window)
 {
     auto* label = new QLabel(&window);
     label->setTextFormat(Qt::PlainText);  // typed text is never markup, links or access keys
@@ -53,7 +53,7 @@ QWidget* createLabel(const ControlRow& row, QWidget& window)
     return label;
 }
 
-QWidget* createButton(const ControlRow& row, QWidget& window)
+QPushButton* createButton(const ControlRow& row, QWidget& window)
 {
     auto* button = new QPushButton(QString::fromUtf8(row.text), &window);
     button->setAutoDefault(false);  // Enter in a field presses nothing
@@ -61,29 +61,53 @@ QWidget* createButton(const ControlRow& row, QWidget& window)
     return button;
 }
 
-QWidget* createControl(const ControlRow& row, QWidget& window)
+// Puts a control in the first free place of its role; countRole sized the
+// places, so there is always one.
+template <typename Control, std::size_t Places>
+void fileInto(std::array<Control*, Places>& places, Control* control)
+{
+    *std::find(places.begin(), places.end(), nullptr) = control;
+}
+
+// Creates the row's control and, when it has a role, files it in its place.
+QWidget* createControl(const ControlRow& row, QWidget& window, WindowControls& controls)
 {
     switch (row.kind) {
-    case ControlKind::Field:
-        return createField(row, window);
-    case ControlKind::Label:
-        return createLabel(row, window);
-    case ControlKind::Button:
-        return createButton(row, window);
+    case ControlKind::Field: {
+        QLineEdit* field = createField(row, window);
+        if (row.role == Role::Coefficient)
+            fileInto(controls.coefficients, field);
+        return field;
+    }
+    case ControlKind::Label: {
+        QLabel* label = createLabel(row, window);
+        if (row.role == Role::Echo)
+            fileInto(controls.echoes, label);
+        else if (row.role == Role::Result)
+            fileInto(controls.results, label);
+        return label;
+    }
+    case ControlKind::Button: {
+        QPushButton* button = createButton(row, window);
+        if (row.role == Role::Calculate)
+            controls.calculate = button;
+        return button;
+    }
     }
     return nullptr;
 }
 
 }  // namespace
 
-void buildLayout(QWidget& window)
+WindowControls buildLayout(QWidget& window)
 {
     const qreal dpi = window.screen()->logicalDotsPerInch();
     window.setFixedSize(twipsToPixels(kClientWidthTwips, dpi), twipsToPixels(kClientHeightTwips, dpi));
 
+    WindowControls controls;
     std::vector<std::pair<int, QWidget*>> focusChain;
     for (const ControlRow& row : kLayout) {
-        QWidget* control = createControl(row, window);
+        QWidget* control = createControl(row, window, controls);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setFont(controlFont(row.points, row.bold));
         control->setGeometry(twipsToPixels(QRect(row.left, row.top, row.width, row.height), dpi));
@@ -93,6 +117,7 @@ void buildLayout(QWidget& window)
     std::sort(focusChain.begin(), focusChain.end());
     for (std::size_t i = 1; i < focusChain.size(); ++i)
         QWidget::setTabOrder(focusChain[i - 1].second, focusChain[i].second);
+    return controls;
 }
 
 }  // namespace ui

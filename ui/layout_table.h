@@ -7,10 +7,17 @@
 #include <Qt>
 
 #include <array>
+#include <cstddef>
 
 namespace ui {
 
 enum class ControlKind { Field, Label, Button };
+
+// What the window does with a control: a coefficient field it reads, an
+// echo label or a result label it writes, the button it calculates on, or
+// a label that only stands there. The controls of one role take their
+// places in the window in table order: Text1, Text2, Text3 are a, b, c.
+enum class Role { Fixed, Coefficient, Echo, Result, Calculate };
 
 // How a control is painted: in its kind's default colours, or as the
 // message label, red on the colour of an active window border.
@@ -19,6 +26,7 @@ enum class Paint { Default, Alert };
 struct ControlRow {
     const char* name;  // the object name
     ControlKind kind;
+    Role role;
     const char* text;              // UTF-8 start text
     int left, top, width, height;  // twips, from the client area's top-left
     double points;
@@ -47,31 +55,41 @@ inline constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 // clang-format off
 inline constexpr std::array<ControlRow, 20> kLayout = [] {
     using enum ControlKind;
+    using enum Role;
     using namespace layout_detail;
     return std::array<ControlRow, 20>{{
-        // name      kind    text           left  top   width height pt     bold  tab align      paint           accessible name
-        {"Text1",    Field,  "",            240,  240,  975,  675,   18,    true,  0, kCentre,   Paint::Default, "Коэффициент a"},
-        {"Text2",    Field,  "",            1560, 240,  975,  675,   18,    true,  2, kCentre,   Paint::Default, "Коэффициент b"},
-        {"Text3",    Field,  "",            2880, 240,  975,  675,   18,    true,  3, kCentre,   Paint::Default, "Коэффициент c"},
-        {"leb1",     Label,  "",            240,  1320, 375,  495,   24,    false, 1, kTopLeft,  Paint::Default, nullptr},
-        {"leb2",     Label,  "X",           600,  1320, 375,  495,   24,    false, 4, kTopLeft,  Paint::Default, nullptr},
-        {"Label1",   Label,  "2",           960,  1200, 135,  255,   8.25,  true,  8, kTopLeft,  Paint::Default, nullptr},
-        {"Label2",   Label,  "+",           1200, 1440, 255,  375,   13.5,  true,  9, kTopLeft,  Paint::Default, nullptr},
-        {"leb3",     Label,  "",            1560, 1320, 375,  495,   24,    false, 6, kTopLeft,  Paint::Default, nullptr},
-        {"leb4",     Label,  "X",           1920, 1320, 375,  495,   24,    false, 5, kTopLeft,  Paint::Default, nullptr},
-        {"Label3",   Label,  "+",           2400, 1440, 255,  375,   13.5,  true, 10, kTopLeft,  Paint::Default, nullptr},
-        {"leb5",     Label,  "",            2760, 1320, 375,  495,   24,    false, 7, kTopLeft,  Paint::Default, nullptr},
-        {"Label4",   Label,  "=",           3120, 1440, 255,  375,   13.5,  true, 11, kTopLeft,  Paint::Default, nullptr},
-        {"Label5",   Label,  "0",           3480, 1320, 375,  495,   24,    false,12, kTopLeft,  Paint::Default, nullptr},
-        {"Command1", Button, "Вычислить",   240,  2040, 3615, 615,   13.5,  true, 13, kCentre,   Paint::Default, nullptr},
-        {"Label6",   Label,  "Корни :",     240,  2880, 1455, 495,   18,    true, 14, kTopLeft,  Paint::Default, nullptr},
-        {"Label7",   Label,  "Х1 =",        240,  3600, 855,  375,   18,    true, 15, kTopLeft,  Paint::Default, nullptr},
-        {"korni1",   Label,  "",            1320, 3600, 2535, 375,   18,    true, 17, kTopLeft,  Paint::Default, nullptr},
-        {"Label8",   Label,  "Х2 =",        240,  4080, 855,  375,   18,    true, 16, kTopLeft,  Paint::Default, nullptr},
-        {"korni2",   Label,  "",            1320, 4080, 2535, 375,   18,    true, 18, kTopLeft,  Paint::Default, nullptr},
-        {"korni3",   Label,  "",            120,  4680, 3855, 255,   9.75,  true, 19, kTopCentre, Paint::Alert,  nullptr},
+        // name      kind    role         text           left  top   width height pt     bold  tab align      paint           accessible name
+        {"Text1",    Field,  Coefficient, "",            240,  240,  975,  675,   18,    true,  0, kCentre,   Paint::Default, "Коэффициент a"},
+        {"Text2",    Field,  Coefficient, "",            1560, 240,  975,  675,   18,    true,  2, kCentre,   Paint::Default, "Коэффициент b"},
+        {"Text3",    Field,  Coefficient, "",            2880, 240,  975,  675,   18,    true,  3, kCentre,   Paint::Default, "Коэффициент c"},
+        {"leb1",     Label,  Echo,        "",            240,  1320, 375,  495,   24,    false, 1, kTopLeft,  Paint::Default, nullptr},
+        {"leb2",     Label,  Fixed,       "X",           600,  1320, 375,  495,   24,    false, 4, kTopLeft,  Paint::Default, nullptr},
+        {"Label1",   Label,  Fixed,       "2",           960,  1200, 135,  255,   8.25,  true,  8, kTopLeft,  Paint::Default, nullptr},
+        {"Label2",   Label,  Fixed,       "+",           1200, 1440, 255,  375,   13.5,  true,  9, kTopLeft,  Paint::Default, nullptr},
+        {"leb3",     Label,  Echo,        "",            1560, 1320, 375,  495,   24,    false, 6, kTopLeft,  Paint::Default, nullptr},
+        {"leb4",     Label,  Fixed,       "X",           1920, 1320, 375,  495,   24,    false, 5, kTopLeft,  Paint::Default, nullptr},
+        {"Label3",   Label,  Fixed,       "+",           2400, 1440, 255,  375,   13.5,  true, 10, kTopLeft,  Paint::Default, nullptr},
+        {"leb5",     Label,  Echo,        "",            2760, 1320, 375,  495,   24,    false, 7, kTopLeft,  Paint::Default, nullptr},
+        {"Label4",   Label,  Fixed,       "=",           3120, 1440, 255,  375,   13.5,  true, 11, kTopLeft,  Paint::Default, nullptr},
+        {"Label5",   Label,  Fixed,       "0",           3480, 1320, 375,  495,   24,    false,12, kTopLeft,  Paint::Default, nullptr},
+        {"Command1", Button, Calculate,   "Вычислить",   240,  2040, 3615, 615,   13.5,  true, 13, kCentre,   Paint::Default, nullptr},
+        {"Label6",   Label,  Fixed,       "Корни :",     240,  2880, 1455, 495,   18,    true, 14, kTopLeft,  Paint::Default, nullptr},
+        {"Label7",   Label,  Fixed,       "Х1 =",        240,  3600, 855,  375,   18,    true, 15, kTopLeft,  Paint::Default, nullptr},
+        {"korni1",   Label,  Result,      "",            1320, 3600, 2535, 375,   18,    true, 17, kTopLeft,  Paint::Default, nullptr},
+        {"Label8",   Label,  Fixed,       "Х2 =",        240,  4080, 855,  375,   18,    true, 16, kTopLeft,  Paint::Default, nullptr},
+        {"korni2",   Label,  Result,      "",            1320, 4080, 2535, 375,   18,    true, 18, kTopLeft,  Paint::Default, nullptr},
+        {"korni3",   Label,  Result,      "",            120,  4680, 3855, 255,   9.75,  true, 19, kTopCentre, Paint::Alert,  nullptr},
     }};
 }();
 // clang-format on
+
+// How many rows take a role: the window has places for exactly this many.
+constexpr std::size_t countRole(Role role)
+{
+    std::size_t count = 0;
+    for (const ControlRow& row : kLayout)
+        count += row.role == role ? 1 : 0;
+    return count;
+}
 
 }  // namespace ui

@@ -3,7 +3,6 @@
 
 #include "ui/main_window.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,12 +16,6 @@
 namespace ui {
 namespace {
 
-template <typename Control>
-Control* control(QWidget& window, const char* name)
-{
-    return window.findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
 QString fromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -30,51 +23,39 @@ QString fromUtf8(const std::string& text)
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent), controls_(buildLayout(*this))
 {
-    buildControls();
+    controls_.coefficients[0]->setFocus();
     connectHandlers();
 
     setObjectName(QStringLiteral("f"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setWindowIcon(applicationIcon());
-    // Lets the desktop match the window to its entry (and so to its icon).
-    QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
     // A fixed frame: it may be minimised, never maximised or resized.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
-void MainWindow::buildControls()
-{
-    buildLayout(*this);
-    fields_ = {control<QLineEdit>(*this, "Text1"), control<QLineEdit>(*this, "Text2"),
-               control<QLineEdit>(*this, "Text3")};
-    echoes_ = {control<QLabel>(*this, "leb1"), control<QLabel>(*this, "leb3"), control<QLabel>(*this, "leb5")};
-    results_ = {control<QLabel>(*this, "korni1"), control<QLabel>(*this, "korni2"), control<QLabel>(*this, "korni3")};
-    calculateButton_ = control<QPushButton>(*this, "Command1");
-    fields_[0]->setFocus();
-}
-
 void MainWindow::connectHandlers()
 {
     // Change of each field: its whole text, unparsed, into its echo label.
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        QLabel* echo = echoes_[i];
-        connect(fields_[i], &QLineEdit::textChanged, this,
+    for (std::size_t i = 0; i < controls_.coefficients.size(); ++i) {
+        QLabel* echo = controls_.echoes[i];
+        connect(controls_.coefficients[i], &QLineEdit::textChanged, this,
                 guarded(this, [echo](const QString& text) { echo->setText(text); }));
     }
-    connect(calculateButton_, &QPushButton::clicked, this, guarded(this, [this] { calculate(); }));
+    connect(controls_.calculate, &QPushButton::clicked, this, guarded(this, [this] { calculate(); }));
 }
 
 // Click of Command1. A fault leaves before any label is written.
 void MainWindow::calculate()
 {
-    const calc::RootTexts roots = calc::calculateRoots(
-        fields_[0]->text().toStdString(), fields_[1]->text().toStdString(), fields_[2]->text().toStdString());
-    results_[0]->setText(fromUtf8(roots.firstRoot));
-    results_[1]->setText(fromUtf8(roots.secondRoot));
-    results_[2]->setText(fromUtf8(roots.message));
+    const calc::RootTexts roots = calc::calculateRoots(controls_.coefficients[0]->text().toStdString(),
+                                                       controls_.coefficients[1]->text().toStdString(),
+                                                       controls_.coefficients[2]->text().toStdString());
+    controls_.results[0]->setText(fromUtf8(roots.firstRoot));
+    controls_.results[1]->setText(fromUtf8(roots.secondRoot));
+    controls_.results[2]->setText(fromUtf8(roots.message));
 }
 
 }  // namespace ui

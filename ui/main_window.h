@@ -7,11 +7,7 @@
 
 #include <QWidget>
 
-#include <array>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "ui/layout_builder.h"
 
 namespace ui {
 
@@ -22,14 +18,10 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
 private:
-    void buildControls();
     void connectHandlers();
     void calculate();
 
-    std::array<QLineEdit*, 3> fields_{};  // Text1..Text3: a, b, c
-    std::array<QLabel*, 3> echoes_{};     // leb1, leb3, leb5
-    std::array<QLabel*, 3> results_{};    // korni1..korni3
-    QPushButton* calculateButton_ = nullptr;
+    WindowControls controls_;
 };
 
 }  // namespace ui

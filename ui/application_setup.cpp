@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
+#include "ui/application_setup.h"
+
+#include <QGuiApplication>
+
+#include "ui/app_icon.h"
+#include "ui/control_font.h"
+
+namespace ui {
+
+void setUpApplication()
+{
+    QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
+    registerControlFaceSubstitutes();
+}
+
+}  // namespace ui
