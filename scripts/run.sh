@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
-# Builds Корнемер and starts it on this desktop.
+# Builds Корнемер and starts it on this desktop: installs what is missing,
+# then runs the "run" workflow preset (build-run/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
-cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKORNEMER_BUILD_BENCHMARKS=OFF
-cmake --build build-run
+cmake --workflow --preset run
 exec build-run/app/kornemer
