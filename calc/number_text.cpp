@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <system_error>
 
+#include "calc/binary_arithmetic.h"
 #include "calc/fault.h"
 
 namespace calc {
@@ -35,7 +36,8 @@ constexpr std::int64_t kExponentCap = 1'000'000'000;
 
 // Clinger's fast path: an integer of at most 7 digits (below 2^24) and a
 // power of ten up to 10^10 (5^10 < 2^24) are both exact singles, so one
-// single-precision multiply or divide rounds their product exactly once.
+// single-precision multiply or divide rounds their product exactly once
+// (calc/binary_arithmetic.h: no wider intermediate to round first).
 constexpr std::size_t kFastPathDigits = 7;
 constexpr std::int64_t kFastPathPowers = 10;
 constexpr std::array<float, kFastPathPowers + 1> kPowersOfTen{1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,

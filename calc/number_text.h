@@ -43,8 +43,8 @@ float textToSingle(std::string_view text);
 // textToSingle reads back as the same value, with ',' as the decimal
 // separator and an exponent where that is shorter: "2", "-0,5",
 // "1,4142135", "1e+20", "1e-45". Negative zero is written "0".
-// Non-finite values, which no calculation produces, are written "inf",
-// "-inf" and "nan".
+// Non-finite values, which no calculation produces, are written "inf" and
+// "-inf", and a NaN "nan", or "-nan" when its sign bit is set.
 std::string singleToText(float value);
 
 }  // namespace calc

@@ -1,22 +1,18 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-// The quadratic root calculation: a*x^2 + b*x + c = 0 over the reals.
+// The root calculation the window runs: three coefficient texts in, the
+// texts of the three result labels out.
 //
-// The coefficients, the discriminant D and the roots are binary32 values;
-// every value between them is binary64, and every rounding is to nearest,
-// ties to even:
 //   a, b, c  <- textToSingle of the three texts, in that order; the first
 //               bad text's fault is the one thrown
-//   D        <- single(b^2 - a*4*c)                     Overflow if too big
-//   D > 0:  x1 <- single((-b + sqrt(D)) / (a + a)),
-//           x2 <- single((-b - sqrt(D)) / (a + a))     both checked before
-//           any text is made; x1 always takes +sqrt(D), whatever a's sign
-//   D = 0:  -b / (a + a) is evaluated and checked, never stored or shown
-//   D < 0:  no further arithmetic
-// Each division by zero throws DivisionByZero, or InvalidOperation when its
-// numerator is zero too; each store to single precision that exceeds the
-// finite range throws Overflow. So a = 0 always faults.
+//   outcome  <- solveQuadratic(a, b, c) (calc/quadratic.h), whose faults
+//               are thrown as they are
+//   texts    <- TwoRoots:    singleToText(x1), singleToText(x2), " "
+//               EqualRoots:  " ", " ", "Корни одинаковые"
+//               NoRealRoots: " ", " ", "Действительных корней нет"
+// Both roots are computed and checked before any text is made, so a fault
+// leaves nothing half written.
 #pragma once
 
 #include <string>
@@ -24,6 +20,7 @@
 
 #include "calc/fault.h"
 #include "calc/number_text.h"
+#include "calc/quadratic.h"
 
 namespace calc {
 
