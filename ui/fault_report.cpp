@@ -4,7 +4,10 @@
 #include "ui/fault_report.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QMessageBox>
+
+#include "ui/control_font.h"
 
 namespace ui {
 namespace {
@@ -40,6 +43,11 @@ void reportFault(QWidget* window, const calc::CalcFault& fault)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Корнемер: ошибка"), faultReportText(fault.kind()),
                     QMessageBox::Ok, window);
     box.setObjectName(QStringLiteral("faultReport"));
+    // The window's own face at the platform's size: the platform's default
+    // face can be a monospace one on a desktop with few fonts.
+    QFont font = box.font();
+    font.setFamily(QString::fromLatin1(kControlFace));
+    box.setFont(font);
     box.setInformativeText(QStringLiteral("Программа будет закрыта."));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

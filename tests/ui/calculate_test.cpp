@@ -45,6 +45,22 @@ TEST_F(CalculateTest, TypedByKeyboardEndToEnd)
     EXPECT_EQ(results(), QStringList({"2", "1", " "}));
 }
 
+// The calculation runs on the click: when the button is released over
+// itself, not when it is pressed, and not when the press is let go elsewhere.
+TEST_F(CalculateTest, RunsOnTheClickNotThePress)
+{
+    fill("1", "-3", "2");
+    QTest::mousePress(button(), Qt::LeftButton);
+    EXPECT_EQ(results(), QStringList({"", "", ""}));
+    QTest::mouseRelease(button(), Qt::LeftButton);
+    EXPECT_EQ(results(), QStringList({"2", "1", " "}));
+
+    fill("1", "0", "1");
+    QTest::mousePress(button(), Qt::LeftButton);
+    QTest::mouseRelease(button(), Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(results(), QStringList({"2", "1", " "}));
+}
+
 TEST_F(CalculateTest, ReadsTheFieldsNotTheEchoLabels)
 {
     fill("1", "-3", "2");

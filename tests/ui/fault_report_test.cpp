@@ -4,6 +4,7 @@
 // A fault is reported in a modal message naming its kind; dismissing it
 // ends the program with status 1. The program's own loop here is
 // QApplication::exec(), as in main().
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -14,7 +15,17 @@ namespace {
 struct FaultCase {
     QString a, b, c;
     const char* kind;
+    const char* explanation;  // a phrase of the kind's own explanation
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out)
+{
+    const auto shown = [](const QString& text) {
+        return text.size() > 20 ? QString::number(text.size()) + " characters" : '"' + text + '"';
+    };
+    *out << c.kind << " from " << shown(c.a).toStdString() << ", " << shown(c.b).toStdString() << ", "
+         << shown(c.c).toStdString();
+}
 
 // What the report showed, read while it was on the screen.
 struct SeenReport {
@@ -23,8 +34,22 @@ struct SeenReport {
     QMessageBox::StandardButtons buttons;
     Qt::WindowModality modality = Qt::NonModal;
     bool windowVisible = false;
+    QWidget* parent = nullptr;
+    bool centredOnWindow = false;
+    QString family;
     QStringList results;
 };
+
+// Runs the program's loop as main() does, for at most 20 s (then -99). The
+// limit's timer is this call's own, so it can never end a later test's loop.
+int runLoop()
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
+    limit.start(20'000);
+    return QApplication::exec();
+}
 
 class FaultReportTest : public WindowTest, public ::testing::WithParamInterface<FaultCase> {
 protected:
@@ -33,7 +58,7 @@ protected:
     int pressAndDismiss(SeenReport& seen)
     {
         QTimer::singleShot(0, button(), [this] { QTest::mouseClick(button(), Qt::LeftButton); });
-        QTimer watcher;
+        QTimer watcher;  // this call's own, like runLoop's limit
         QObject::connect(&watcher, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
@@ -44,12 +69,14 @@ protected:
                     box->standardButtons(),
                     box->windowModality(),
                     window->isVisible(),
+                    box->parentWidget(),
+                    window->frameGeometry().contains(box->frameGeometry().center()),
+                    QFontInfo(box->font()).family(),
                     results()};
             box->button(QMessageBox::Ok)->click();
         });
         watcher.start(10);
-        QTimer::singleShot(20'000, [] { QCoreApplication::exit(-99); });  // never hang the suite
-        return QApplication::exec();
+        return runLoop();
     }
 };
 
@@ -63,23 +90,27 @@ TEST_P(FaultReportTest, NamesTheKindAndEndsWithStatusOne)
     SeenReport seen;
     EXPECT_EQ(pressAndDismiss(seen), 1);
     EXPECT_TRUE(seen.text.contains(QLatin1String(p.kind))) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.contains(QString::fromUtf8(p.explanation))) << seen.text.toStdString();
     EXPECT_TRUE(seen.text.contains(QString::fromUtf8("Ошибка")));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
     EXPECT_EQ(seen.modality, Qt::ApplicationModal);
     EXPECT_TRUE(seen.windowVisible);
-    EXPECT_EQ(seen.results, QStringList({"2", "1", " "}));  // a fault writes nothing
+    EXPECT_EQ(seen.parent, window.get());  // over the window, not wherever the screen's centre is
+    EXPECT_TRUE(seen.centredOnWindow);
+    EXPECT_EQ(seen.family, QFontInfo(label("Label6")->font()).family());  // the window's face
+    EXPECT_EQ(seen.results, QStringList({"2", "1", " "}));                // a fault writes nothing
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Kinds, FaultReportTest, ::testing::Values(
-    FaultCase{"", "", "", "NotANumber"},
-    FaultCase{"1", "x", "1e99", "NotANumber"},
-    FaultCase{QString(1'000'000, QLatin1Char('x')), "1", "1", "NotANumber"},
-    FaultCase{"1" + QString(1'000'000, QLatin1Char('0')), "1", "1", "Overflow"},
-    FaultCase{"1", "1e20", "1", "Overflow"},
-    FaultCase{"0", "-5", "1", "DivisionByZero"},
-    FaultCase{"0", "0", "1", "InvalidOperation"}));
+    FaultCase{"", "", "", "NotANumber", "не является числом"},
+    FaultCase{"1", "x", "1e99", "NotANumber", "не является числом"},
+    FaultCase{QString(1'000'000, QLatin1Char('x')), "1", "1", "NotANumber", "не является числом"},
+    FaultCase{"1" + QString(1'000'000, QLatin1Char('0')), "1", "1", "Overflow", "вышло за пределы"},
+    FaultCase{"1", "1e20", "1", "Overflow", "вышло за пределы"},
+    FaultCase{"0", "-5", "1", "DivisionByZero", "Деление на ноль"},
+    FaultCase{"0", "0", "1", "InvalidOperation", "Ноль, делённый на ноль"}));
 // clang-format on
 
 using ProgramEndTest = WindowTest;
@@ -87,8 +118,7 @@ using ProgramEndTest = WindowTest;
 TEST_F(ProgramEndTest, ClosingTheWindowEndsWithStatusZero)
 {
     QTimer::singleShot(0, window.get(), [this] { window->close(); });
-    QTimer::singleShot(20'000, [] { QCoreApplication::exit(-99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runLoop(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 // The window against its layout table, values written out in twips and
 // points here and converted with the screen's own DPI.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -65,6 +66,11 @@ using LayoutTest = WindowTest;
 TEST_F(LayoutTest, WindowHasItsNameCaptionAndFixedClientArea)
 {
     const qreal dpi = window->screen()->logicalDotsPerInch();
+    // A run meant to make twips round (KORNEMER_EXPECT_DPI) cannot pass at
+    // 96 dpi, where every table value is a whole number of pixels.
+    if (qEnvironmentVariableIsSet("KORNEMER_EXPECT_DPI")) {
+        ASSERT_DOUBLE_EQ(dpi, qEnvironmentVariable("KORNEMER_EXPECT_DPI").toDouble());
+    }
     EXPECT_EQ(window->objectName(), "f");
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Программа \"Корнемер\""));
     EXPECT_EQ(window->size(), QSize(pixels(4095, dpi), pixels(5010, dpi)));
@@ -120,17 +126,24 @@ TEST_F(LayoutTest, EveryControlMatchesTheTable)
     }
 }
 
-// Whatever face stands in for "MS Sans Serif" must draw Cyrillic.
-TEST_F(LayoutTest, FontFaceHasCyrillicLetters)
+// "MS Sans Serif" is drawn by the first face of its chain that is installed,
+// and that face draws Cyrillic.
+TEST_F(LayoutTest, FontFaceIsTheFirstInstalledOfItsChain)
 {
+    const QStringList installed = QFontDatabase::families();
+    QString expected;
+    for (const char* face : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}) {
+        if (installed.contains(QLatin1String(face))) {
+            expected = QLatin1String(face);
+            break;
+        }
+    }
+    ASSERT_FALSE(expected.isEmpty()) << "no face of the chain is installed";
     const QFont font = label("Label6")->font();
-    const QString family = QFontInfo(font).family();
-    EXPECT_TRUE(
-        QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}).contains(family))
-        << family.toStdString();
+    EXPECT_EQ(QFontInfo(font).family(), expected);
     const QFontMetrics metrics(font);
     for (const QChar letter : QString::fromUtf8("КорнейВычислитьХ"))
-        EXPECT_TRUE(metrics.inFont(letter)) << family.toStdString();
+        EXPECT_TRUE(metrics.inFont(letter)) << expected.toStdString();
 }
 
 // korni3 paints its whole rectangle, red on light grey, even while empty.

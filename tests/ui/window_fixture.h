@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // A shown, active main window, with its controls found by object name.
+// SetUp asserts that every control the tests name is there with its type,
+// so a renamed or missing control fails the test instead of handing a null
+// pointer to it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +15,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "ui/main_window.h"
 
@@ -24,14 +29,20 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        for (const char* name : {"Text1", "Text2", "Text3"})
+            ASSERT_NO_FATAL_FAILURE(find<QLineEdit>(name));
+        for (const char* name : {"leb1", "leb2", "leb3", "leb4", "leb5", "Label1", "Label2", "Label3", "Label4",
+                                 "Label5", "Label6", "Label7", "Label8", "korni1", "korni2", "korni3"})
+            ASSERT_NO_FATAL_FAILURE(find<QLabel>(name));
+        ASSERT_NO_FATAL_FAILURE(find<QPushButton>("Command1"));
     }
 
+    // A control SetUp found; a name it did not check throws, which fails
+    // the test without a crash.
     template <typename Control = QWidget>
     Control* control(const char* name) const
     {
-        auto* found = window->findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return qobject_cast<Control*>(controls_.at(name));
     }
     QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
     QLabel* label(const char* name) const { return control<QLabel>(name); }
@@ -59,4 +70,15 @@ protected:
     QStringList results() const { return {label("korni1")->text(), label("korni2")->text(), label("korni3")->text()}; }
 
     std::unique_ptr<ui::MainWindow> window;
+
+private:
+    template <typename Control>
+    void find(const char* name)
+    {
+        auto* found = window->findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(found, nullptr) << "no " << Control::staticMetaObject.className() << " named " << name;
+        controls_[name] = found;
+    }
+
+    std::map<std::string, QWidget*> controls_;
 };
