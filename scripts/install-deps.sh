@@ -18,6 +18,9 @@ test_packages=(
     libgmp-dev                              # exact reference of the differential test
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick  # real X11, driven and photographed
     desktop-file-utils appstream dpkg-dev file  # validating the installed files, building the package
+    git xz-utils                            # the release: time stamps from the last commit, the source tarball
+    reuse python3-debian lintian man-db     # licence notices, the package as Debian's tools see it
+    debootstrap                             # a fresh Debian 12 root to install the package into
     clang libclang-rt-14-dev                # libFuzzer and its sanitizer runtimes
     libx11-dev                              # the start-up benchmark's map timer
     locales                                 # the widget tests in a Russian locale

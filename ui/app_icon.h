@@ -6,11 +6,13 @@
 
 #include <QIcon>
 
+#include "kornemer/identity.h"
+
 namespace ui {
 
 // Names the desktop entry, the icon in the hicolor theme and the AppStream
 // component; the desktop finds the installed icon through it.
-inline constexpr char kApplicationId[] = "ru.kornemer.Kornemer";
+inline constexpr const auto& kApplicationId = kornemer::kApplicationId;
 
 // The window's own icon: the same artwork as the installed one, built into
 // the program as raw pixels, so it shows whether or not the program is

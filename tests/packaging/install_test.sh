@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
-# What `cmake --install` puts in place passes the desktop's own validators,
-# and every icon size is really that size.
+# What `cmake --install` puts in place passes the desktop's and the
+# catalogue's own validators at their strictest, the manual pages format
+# without a warning, and every icon is the size its directory names.
 #   usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -11,10 +12,15 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 desktop-file-validate "$prefix/share/applications/ru.kornemer.Kornemer.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/ru.kornemer.Kornemer.metainfo.xml"
-for size in 16 22 24 32 48 64 128 256; do
-    png="$prefix/share/icons/hicolor/${size}x${size}/apps/ru.kornemer.Kornemer.png"
-    [ "$(identify -format '%wx%h' "$png")" = "${size}x${size}" ] || { echo "$png is not ${size}x${size}" >&2; exit 1; }
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/ru.kornemer.Kornemer.metainfo.xml"
+for page in man1/kornemer.1.gz ru/man1/kornemer.1.gz; do
+    # man prints groff's warnings on stderr and still succeeds.
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$prefix/share/man/$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "$page: $warnings" >&2; exit 1; }
+done
+for png in "$prefix"/share/icons/hicolor/*x*/apps/ru.kornemer.Kornemer.png; do
+    size=$(basename "$(dirname "$(dirname "$png")")")
+    [ "$(identify -format '%wx%h' "$png")" = "$size" ] || { echo "$png is not $size" >&2; exit 1; }
 done
 [ -x "$prefix/bin/kornemer" ]
 echo "installed files validate"

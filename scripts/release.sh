@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
+# Builds the release from scratch: the Debian package, with Debian's
+# hardening flags, installed under /usr, and the source tarball of the last
+# commit. Two runs on the same tree give the same bytes.
+#   usage: scripts/release.sh [BUILD_DIR]     (default: build-release)
+# Leaves BUILD_DIR/package/kornemer_VERSION_ARCH.deb and, in a git checkout,
+# BUILD_DIR/package/kornemer-VERSION.tar.xz.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+build=$(realpath -m "${1:-build-release}")
+version=$(dpkg-parsechangelog -l CHANGELOG -S Version)
+
+# Every time stamp in the package is the last commit's, or the release's
+# outside a git checkout (an unpacked source tarball).
+in_git=false
+[ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$source_dir" ] && in_git=true
+if $in_git; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+else
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l CHANGELOG -S Timestamp)
+fi
+export SOURCE_DATE_EPOCH
+
+# Debian's flags, all hardening features on (BIND_NOW and PIE beside the
+# default stack protector, fortify and RELRO). Read in the source directory,
+# which their -ffile-prefix-map then hides from the binary; the build
+# directory is hidden likewise, since its path reaches the debugging data and
+# so the build id. CMake takes the flags from the environment on a fresh
+# configure; it has no CPPFLAGS of its own.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -ffile-prefix-map=$build=build"
+LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+export CXXFLAGS LDFLAGS
+
+rm -rf "$build/package"
+cmake --preset release --fresh -B "$build" >/dev/null
+cmake --build "$build" --clean-first
+cpack --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
+rm -rf "$build/package/_CPack_Packages"
+
+if $in_git; then
+    git archive --format=tar --prefix="kornemer-$version/" HEAD | xz -9 -T1 >"$build/package/kornemer-$version.tar.xz"
+    git diff --quiet HEAD || echo "note: the work tree differs from HEAD; the source tarball holds HEAD" >&2
+fi
+ls -1 "$build/package"/*
