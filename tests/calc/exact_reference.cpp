@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "tests/calc/shortest_text.h"
+
 namespace calc::testing {
 namespace {
 
@@ -81,56 +83,74 @@ mpq_class sqrtToDouble(const mpq_class& x)
     return kept * powerOfTwo(dropped - s);
 }
 
-ExpectedOutcome modelCalculation(const ExactCoefficient& aText, const ExactCoefficient& bText,
-                                 const ExactCoefficient& cText)
+Expected<float> modelCoefficient(const ExactCoefficient& exact)
 {
-    const auto fault = [](FaultKind kind) { return ExpectedOutcome{kind, {}}; };
-    const auto single = [](const ExactCoefficient& text) -> std::optional<std::optional<mpq_class>> {
-        if (!text)
-            return std::nullopt;           // not a number
-        return roundTo(*text, kBinary32);  // inner nullopt: overflow
-    };
-    const auto toDouble = [](const mpq_class& v) { return *roundTo(v, kBinary64); };
+    if (!exact)
+        return FaultKind::NotANumber;
+    const auto single = roundTo(exact->value, kBinary32);
+    if (!single)
+        return FaultKind::Overflow;
+    if (*single == 0)
+        return exact->negative ? -0.0f : 0.0f;  // a zero keeps the text's sign
+    return toSingle(*single);
+}
 
-    mpq_class coefficient[3];
-    const ExactCoefficient* texts[3] = {&aText, &bText, &cText};
-    for (int i = 0; i < 3; ++i) {
-        const auto value = single(*texts[i]);
-        if (!value)
-            return fault(FaultKind::NotANumber);
-        if (!*value)
-            return fault(FaultKind::Overflow);
-        coefficient[i] = **value;
-    }
-    const mpq_class &a = coefficient[0], &b = coefficient[1], &c = coefficient[2];
+Expected<RootOutcome> modelSolve(float aSingle, float bSingle, float cSingle)
+{
+    const auto toDouble = [](const mpq_class& v) { return *roundTo(v, kBinary64); };
+    const mpq_class a(aSingle), b(bSingle), c(cSingle);
 
     const mpq_class t = toDouble(toDouble(a * 4) * c);
     const auto d = roundTo(toDouble(b * b - t), kBinary32);
     if (!d)
-        return fault(FaultKind::Overflow);
+        return FaultKind::Overflow;
     const mpq_class twoA = toDouble(a + a);
-    const std::string blank(kClearedLabel);
 
     if (*d > 0) {
         const mpq_class sqrtD = sqrtToDouble(*d);
-        std::string roots[2];
+        float roots[2];
         for (int i = 0; i < 2; ++i) {
             const mpq_class numerator = toDouble(i == 0 ? mpq_class(-b + sqrtD) : mpq_class(-b - sqrtD));
             if (twoA == 0)
-                return fault(numerator == 0 ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
+                return numerator == 0 ? FaultKind::InvalidOperation : FaultKind::DivisionByZero;
             const auto root = roundTo(toDouble(numerator / twoA), kBinary32);
             if (!root)
-                return fault(FaultKind::Overflow);
-            roots[i] = singleToText(toSingle(*root));
+                return FaultKind::Overflow;
+            // Rationals have no signed zero. A zero numerator is +0 (x - x rounds
+            // to +0), and a quotient's zero takes the sign of the operands.
+            roots[i] = *root == 0 ? ((numerator < 0) != (twoA < 0) ? -0.0f : 0.0f) : toSingle(*root);
         }
-        return {std::nullopt, {roots[0], roots[1], blank}};
+        return TwoRoots{roots[0], roots[1]};
     }
     if (*d == 0) {
         if (twoA == 0)
-            return fault(b == 0 ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
-        return {std::nullopt, {blank, blank, std::string(kEqualRootsMessage)}};
+            return b == 0 ? FaultKind::InvalidOperation : FaultKind::DivisionByZero;
+        return EqualRoots{};
     }
-    return {std::nullopt, {blank, blank, std::string(kNoRealRootsMessage)}};
+    return NoRealRoots{};
+}
+
+Expected<RootTexts> modelCalculation(const ExactCoefficient& aText, const ExactCoefficient& bText,
+                                     const ExactCoefficient& cText)
+{
+    float coefficient[3];
+    const ExactCoefficient* texts[3] = {&aText, &bText, &cText};
+    for (int i = 0; i < 3; ++i) {
+        const auto single = modelCoefficient(*texts[i]);
+        if (const auto* fault = std::get_if<FaultKind>(&single))
+            return *fault;
+        coefficient[i] = std::get<float>(single);
+    }
+    const auto outcome = modelSolve(coefficient[0], coefficient[1], coefficient[2]);
+    if (const auto* fault = std::get_if<FaultKind>(&outcome))
+        return *fault;
+    const std::string blank(kClearedLabel);
+    const RootOutcome& roots = std::get<RootOutcome>(outcome);
+    if (const auto* two = std::get_if<TwoRoots>(&roots))
+        return RootTexts{modelSingleText(two->first), modelSingleText(two->second), blank};
+    if (std::holds_alternative<EqualRoots>(roots))
+        return RootTexts{blank, blank, std::string(kEqualRootsMessage)};
+    return RootTexts{blank, blank, std::string(kNoRealRootsMessage)};
 }
 
 }  // namespace calc::testing

@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calc/fault.h"
+#include "tests/calc/shortest_text.h"
 #include "tests/calc/support.h"
 
 namespace {
@@ -19,14 +21,27 @@ using calc::FaultKind;
 using calc::singleToText;
 using calc::textToSingle;
 using calc::testing::bitsOf;
-using calc::testing::quoted;
+using calc::testing::describe;
+using calc::testing::outcomeOf;
+using calc::testing::quotedText;
 using calc::testing::singleFromBits;
 
 // Exact decimal expansions of rounding boundaries, for midpoint cases.
 const std::string kOneAndHalfUlp = "1.000000059604644775390625";  // 1 + 2^-24: 1 and its successor
 const std::string kOddMidpoint = "1.000000178813934326171875";    // 1 + 3*2^-24: odd and even successors
-const std::string kSubnormalMidpoint =                            // 2^-150: 0 and the least subnormal
-    "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625e-46";
+// The digits of these end where their exponent begins, so rows can add a digit.
+// clang-format off
+const std::string kSubnormalMidpoint =  // 2^-150 (as 7.006...e-46): 0 and the least subnormal
+    "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625";
+// 113 significant digits, more than any other boundary: the reader must keep
+// them all. (2^24 - 1) * 2^-150 (as 1.175...e-38) lies between the largest
+// subnormal and the least normal, (2^24 - 3) * 2^-150 below it between the
+// two largest subnormals.
+const std::string kLastSubnormalMidpoint =
+    "1.1754942807573642917278829910357665133228589927589904276829631184250030649651730385585324256680905818939208984375";
+const std::string kSubnormalOddMidpoint =
+    "1.1754941406275178592461758986628081843312458647327962400313859427181746759860647699724722770042717456817626953125";
+// clang-format on
 const std::string kTopMidpoint = "340282356779733661637539395458142568448";  // largest single and 2^128
 
 struct ReadCase {
@@ -34,12 +49,17 @@ struct ReadCase {
     std::uint32_t bits;
 };
 
+void PrintTo(const ReadCase& row, std::ostream* out)
+{
+    *out << quotedText(row.text) << " reads as " << describe(singleFromBits(row.bits));
+}
+
 class ReadsNumber : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadsNumber, ToExactSingle)
 {
     const auto& [text, bits] = GetParam();
-    EXPECT_EQ(bitsOf(textToSingle(text)), bits) << quoted(text);
+    EXPECT_EQ(describe(outcomeOf([&] { return textToSingle(text); })), describe(singleFromBits(bits)));
 }
 
 // clang-format off
@@ -63,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(RangeEnds, ReadsNumber, ::testing::Values(
     ReadCase{"1.17549435e-38", 0x00800000}, ReadCase{"1e-40", 0x000116c2},
     ReadCase{"1e-45", 0x00000001}, ReadCase{"1,4e-45", 0x00000001}, ReadCase{"-1e-45", 0x80000001},
     ReadCase{"7e-46", 0x00000000}, ReadCase{"-7e-46", 0x80000000},
-    ReadCase{kSubnormalMidpoint, 0x00000000}, ReadCase{kSubnormalMidpoint + "1", 0x00000000},
+    ReadCase{kSubnormalMidpoint + "e-46", 0x00000000}, ReadCase{kSubnormalMidpoint + "0000001e-46", 0x00000001},
+    ReadCase{"-" + kSubnormalMidpoint + "000000000000000000001e-46", 0x80000001},
     ReadCase{"7.0064923216240853546186479164495806564013097093825788587853414194489554134293030074331909418106079101563e-46", 0x00000001},
     ReadCase{"1e-999999999999", 0x00000000}, ReadCase{"-1e-999999999999", 0x80000000},
     ReadCase{"0e999999999999", 0x00000000}, ReadCase{"-0e999999999999", 0x80000000},
@@ -79,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Midpoints, ReadsNumber, ::testing::Values(
     ReadCase{"1.0000000596046447753906249999999999", 0x3f800000},
     ReadCase{kOddMidpoint, 0x3f800002},
     ReadCase{"1.00000017881393432617187499", 0x3f800001},
-    ReadCase{"-1.00000017881393432617187499", 0xbf800001}));
+    ReadCase{"-1.00000017881393432617187499", 0xbf800001},
+    ReadCase{kLastSubnormalMidpoint + "e-38", 0x00800000},
+    ReadCase{kLastSubnormalMidpoint.substr(0, kLastSubnormalMidpoint.size() - 1) + "e-38", 0x007fffff},
+    ReadCase{kSubnormalOddMidpoint + "e-38", 0x007ffffe},
+    ReadCase{kSubnormalOddMidpoint + "1e-38", 0x007fffff}));
 // clang-format on
 
 // 100,000 digits: the digit far beyond any double's reach still decides.
@@ -98,17 +123,17 @@ struct FaultCase {
     FaultKind kind;
 };
 
+void PrintTo(const FaultCase& row, std::ostream* out)
+{
+    *out << quotedText(row.text) << " gives " << describe(row.kind);
+}
+
 class RejectsText : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(RejectsText, WithFault)
 {
     const auto& [text, kind] = GetParam();
-    try {
-        const float value = textToSingle(text);
-        ADD_FAILURE() << quoted(text) << " read as " << value;
-    } catch (const CalcFault& fault) {
-        EXPECT_EQ(fault.kind(), kind) << quoted(text);
-    }
+    EXPECT_EQ(describe(outcomeOf([&] { return textToSingle(text); })), describe(kind));
 }
 
 // clang-format off
@@ -124,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, RejectsText, ::testing::Values(
     FaultCase{"1..2", FaultKind::NotANumber}, FaultCase{".", FaultKind::NotANumber},
     FaultCase{",", FaultKind::NotANumber}, FaultCase{"-", FaultKind::NotANumber},
     FaultCase{"+", FaultKind::NotANumber}, FaultCase{"\u2212", FaultKind::NotANumber},
+    // U+2212's neighbours, one byte off: U+2213 and U+2202 in the last, U+2012 in the middle one.
+    FaultCase{"\u22133", FaultKind::NotANumber}, FaultCase{"\u20123", FaultKind::NotANumber},
+    FaultCase{"1e\u22133", FaultKind::NotANumber}, FaultCase{"1e\u22023", FaultKind::NotANumber},
     FaultCase{"--1", FaultKind::NotANumber}, FaultCase{"+-1", FaultKind::NotANumber},
     FaultCase{"- 1", FaultKind::NotANumber}, FaultCase{"e5", FaultKind::NotANumber},
     FaultCase{".e5", FaultKind::NotANumber}, FaultCase{"1e", FaultKind::NotANumber},
@@ -151,6 +179,11 @@ struct WriteCase {
     std::string text;
 };
 
+void PrintTo(const WriteCase& row, std::ostream* out)
+{
+    *out << describe(singleFromBits(row.bits)) << " is written " << quotedText(row.text);
+}
+
 class WritesSingle : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(WritesSingle, AsShortestCommaText)
@@ -165,8 +198,51 @@ INSTANTIATE_TEST_SUITE_P(Values, WritesSingle, ::testing::Values(
     WriteCase{0x60ad78ec, "1e+20"}, WriteCase{0x00000000, "0"}, WriteCase{0x80000000, "0"},
     WriteCase{0x00000001, "1e-45"}, WriteCase{0x7f7fffff, "3,4028235e+38"},
     WriteCase{0xff7fffff, "-3,4028235e+38"}, WriteCase{0x00800000, "1,1754944e-38"},
-    WriteCase{0x3a83126f, "0,001"}, WriteCase{0x4cbebc20, "1e+08"}, WriteCase{0x4ceb79a3, "123456792"}, WriteCase{0x3f1e377a, "0,618034"}));
+    WriteCase{0x3a83126f, "0,001"}, WriteCase{0x4cbebc20, "1e+08"}, WriteCase{0x4ceb79a3, "123456792"},
+    WriteCase{0x3f1e377a, "0,618034"}, WriteCase{0x3dcccccd, "0,1"}));
 // clang-format on
+
+// Fixed or exponent form, whichever is shorter; fixed on a tie.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Forms, WritesSingle, ::testing::Values(
+    WriteCase{0x461c4000, "10000"}, WriteCase{0x47c35000, "1e+05"}, WriteCase{0x4c000000, "33554432"},
+    WriteCase{0x38d1b717, "1e-04"}, WriteCase{0x3c23d70a, "0,01"}, WriteCase{0x3727c5ac, "1e-05"}));
+// clang-format on
+
+// Never shown, since no calculation gives them; what the header promises.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(NotFinite, WritesSingle, ::testing::Values(
+    WriteCase{0x7f800000, "inf"}, WriteCase{0xff800000, "-inf"},
+    WriteCase{0x7fc00000, "nan"}, WriteCase{0xffc00000, "-nan"}, WriteCase{0xff800001, "-nan"}));
+// clang-format on
+
+// The writer against a model built from its definition on exact rationals,
+// which calls no conversion of the library or the standard library.
+TEST(SingleText, MatchesTheShortestTextModel)
+{
+    std::vector<float> values;
+    // A prime stride visits every exponent and many mantissas of both signs...
+    for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 65'521)
+        values.push_back(singleFromBits(static_cast<std::uint32_t>(bits)));
+    // ...and three steps either side of each power of two and of ten, where
+    // the digits needed and the shorter form change.
+    std::vector<float> centres;
+    for (int exponent = -149; exponent <= 127; ++exponent)
+        centres.push_back(std::ldexp(1.0f, exponent));
+    for (int exponent = -45; exponent <= 38; ++exponent)
+        centres.push_back(static_cast<float>(std::pow(10.0, exponent)));
+    for (const float centre : centres) {
+        float below = centre, above = centre;
+        values.insert(values.end(), {centre, -centre});
+        for (int step = 0; step < 3; ++step) {
+            below = std::nextafter(below, 0.0f);
+            above = std::nextafter(above, HUGE_VALF);
+            values.insert(values.end(), {below, above, -below, -above});
+        }
+    }
+    for (const float value : values)
+        ASSERT_EQ(singleToText(value), calc::testing::modelSingleText(value)) << describe(value);
+}
 
 // Every text the window shows must name its single exactly.
 TEST(SingleText, ReadsBackBitForBitAcrossTheRange)

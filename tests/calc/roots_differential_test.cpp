@@ -1,22 +1,32 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-// calculateRoots against the exact model, on random and adversarial triples
-// written in every notation the program reads.
+// The root calculation against the exact model, on random and adversarial
+// triples written in every notation the program reads: solveQuadratic bit
+// for bit, and calculateRoots with its reading and writing, whose expected
+// texts the model writes on its own.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <variant>
 
+#include "calc/quadratic.h"
 #include "calc/roots.h"
 #include "tests/calc/exact_reference.h"
+#include "tests/calc/shortest_text.h"
 #include "tests/calc/support.h"
 
 namespace {
 
+using calc::testing::describe;
 using calc::testing::ExactCoefficient;
+using calc::testing::ExactNumber;
+using calc::testing::outcomeOf;
+using calc::testing::quotedText;
 
 // One coefficient: the text typed and what it means exactly.
 struct Coefficient {
@@ -60,7 +70,7 @@ public:
         mpz_class scale;
         mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(exponent)));
         value = exponent >= 0 ? mpq_class(value * scale) : mpq_class(value / scale);
-        return {text, negative ? mpq_class(-value) : value};
+        return {text, ExactNumber{negative ? mpq_class(-value) : value, negative}};
     }
 
     // A single written out with all its decimal digits: exact, up to ~110 digits.
@@ -83,8 +93,12 @@ public:
         return write(std::signbit(value), digits.get_str(), decimalExponent);
     }
 
-    // The shortest text the window would show for a single.
-    Coefficient shortest(float value) { return {calc::singleToText(value), mpq_class(value)}; }
+    // The shortest text the window would show for a single (the model's, so
+    // that a fault in the writer cannot shape the inputs).
+    Coefficient shortest(float value)
+    {
+        return {calc::testing::modelSingleText(value), ExactNumber{mpq_class(value), value < 0}};
+    }
 
     Coefficient anyNumber(float value) { return chance(50) ? exactly(value) : shortest(value); }
 
@@ -169,29 +183,58 @@ private:
     std::mt19937_64 random_;
 };
 
-TEST(RootsDifferential, MatchesExactModel)
+std::string named(const std::array<Coefficient, 3>& triple)
+{
+    return quotedText(triple[0].text) + ", " + quotedText(triple[1].text) + ", " + quotedText(triple[2].text);
+}
+
+constexpr int kTriples = 150'000;
+
+// Both outcomes must be well represented for a comparison to mean much.
+void expectBothOutcomes(int faults)
+{
+    EXPECT_GT(faults, kTriples / 8);
+    EXPECT_LT(faults, kTriples * 7 / 8);
+}
+
+TEST(RootsDifferential, SolvesBitForBitLikeTheModel)
 {
     TripleMaker maker(20261222);
     int faults = 0;
-    for (int i = 0; i < 150'000; ++i) {
-        const auto [a, b, c] = maker.next();
-        const auto expected = calc::testing::modelCalculation(a.exact, b.exact, c.exact);
-        const std::string where = "\"" + a.text + "\", \"" + b.text + "\", \"" + c.text + "\"";
-        try {
-            const calc::RootTexts texts = calc::calculateRoots(a.text, b.text, c.text);
-            ASSERT_FALSE(expected.fault) << where << ": expected " << calc::faultKindName(*expected.fault);
-            ASSERT_EQ(texts.firstRoot, expected.texts.firstRoot) << where;
-            ASSERT_EQ(texts.secondRoot, expected.texts.secondRoot) << where;
-            ASSERT_EQ(texts.message, expected.texts.message) << where;
-        } catch (const calc::CalcFault& fault) {
-            ASSERT_TRUE(expected.fault) << where << ": unexpected " << fault.what();
-            ASSERT_EQ(fault.kind(), *expected.fault) << where;
-            ++faults;
+    for (int i = 0; i < kTriples; ++i) {
+        std::array<float, 3> single{};
+        for (int k = 0; const Coefficient& coefficient : maker.next()) {
+            // Texts that are not numbers stand for any single at all here.
+            const auto read = calc::testing::modelCoefficient(coefficient.exact);
+            single[static_cast<std::size_t>(k++)] = std::holds_alternative<float>(read) ? std::get<float>(read) : 1.0f;
         }
+        const auto [a, b, c] = single;
+        const auto expected = calc::testing::modelSolve(a, b, c);
+        ASSERT_EQ(describe(outcomeOf([&] { return calc::solveQuadratic(a, b, c); })), describe(expected))
+            << "solveQuadratic(" << describe(a) << ", " << describe(b) << ", " << describe(c) << ")";
+        faults += std::holds_alternative<calc::FaultKind>(expected);
     }
-    // Both outcomes must be well represented for the comparison to mean much.
-    EXPECT_GT(faults, 20'000);
-    EXPECT_LT(faults, 130'000);
+    expectBothOutcomes(faults);
+}
+
+TEST(RootsDifferential, ReadsAndWritesLikeTheModel)
+{
+    TripleMaker maker(20261223);
+    int faults = 0;
+    for (int i = 0; i < kTriples; ++i) {
+        const auto triple = maker.next();
+        for (const Coefficient& coefficient : triple) {
+            ASSERT_EQ(describe(outcomeOf([&] { return calc::textToSingle(coefficient.text); })),
+                      describe(calc::testing::modelCoefficient(coefficient.exact)))
+                << "textToSingle(" << quotedText(coefficient.text) << ")";
+        }
+        const auto [a, b, c] = triple;
+        const auto expected = calc::testing::modelCalculation(a.exact, b.exact, c.exact);
+        ASSERT_EQ(describe(outcomeOf([&] { return calc::calculateRoots(a.text, b.text, c.text); })), describe(expected))
+            << "calculateRoots(" << named(triple) << ")";
+        faults += std::holds_alternative<calc::FaultKind>(expected);
+    }
+    expectBothOutcomes(faults);
 }
 
 // The model itself, on values whose roundings are known.

@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+#include "tests/calc/support.h"
 
 namespace {
 
-using calc::CalcFault;
 using calc::calculateRoots;
 using calc::FaultKind;
+using calc::testing::describe;
+using calc::testing::outcomeOf;
+using calc::testing::quotedText;
 
 const std::string kEqual(calc::kEqualRootsMessage);
 const std::string kNone(calc::kNoRealRootsMessage);
@@ -21,15 +26,24 @@ struct RootsCase {
     std::string firstRoot, secondRoot, message;
 };
 
+std::string coefficients(const std::string& a, const std::string& b, const std::string& c)
+{
+    return quotedText(a) + ", " + quotedText(b) + ", " + quotedText(c);
+}
+
+void PrintTo(const RootsCase& row, std::ostream* out)
+{
+    *out << coefficients(row.a, row.b, row.c) << " show "
+         << describe(calc::RootTexts{row.firstRoot, row.secondRoot, row.message});
+}
+
 class SolvesEquation : public ::testing::TestWithParam<RootsCase> {};
 
 TEST_P(SolvesEquation, IntoLabelTexts)
 {
     const RootsCase& p = GetParam();
-    const calc::RootTexts texts = calculateRoots(p.a, p.b, p.c);
-    EXPECT_EQ(texts.firstRoot, p.firstRoot);
-    EXPECT_EQ(texts.secondRoot, p.secondRoot);
-    EXPECT_EQ(texts.message, p.message);
+    EXPECT_EQ(describe(outcomeOf([&] { return calculateRoots(p.a, p.b, p.c); })),
+              describe(calc::RootTexts{p.firstRoot, p.secondRoot, p.message}));
 }
 
 // clang-format off
@@ -50,17 +64,17 @@ struct FaultCase {
     FaultKind kind;
 };
 
+void PrintTo(const FaultCase& row, std::ostream* out)
+{
+    *out << coefficients(row.a, row.b, row.c) << " give " << describe(row.kind);
+}
+
 class FaultsOn : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultsOn, WithKind)
 {
     const FaultCase& p = GetParam();
-    try {
-        calculateRoots(p.a, p.b, p.c);
-        ADD_FAILURE() << "no fault for " << p.a << ", " << p.b << ", " << p.c;
-    } catch (const CalcFault& fault) {
-        EXPECT_EQ(fault.kind(), p.kind) << p.a << ", " << p.b << ", " << p.c;
-    }
+    EXPECT_EQ(describe(outcomeOf([&] { return calculateRoots(p.a, p.b, p.c); })), describe(p.kind));
 }
 
 // clang-format off
