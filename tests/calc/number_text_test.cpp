@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(RangeEnds, ReadsNumber, ::testing::Values(
     ReadCase{"1e-45", 0x00000001}, ReadCase{"1,4e-45", 0x00000001}, ReadCase{"-1e-45", 0x80000001},
     ReadCase{"7e-46", 0x00000000}, ReadCase{"-7e-46", 0x80000000},
     ReadCase{kSubnormalMidpoint + "e-46", 0x00000000}, ReadCase{kSubnormalMidpoint + "0000001e-46", 0x00000001},
-    ReadCase{"-" + kSubnormalMidpoint + "000000000000000000001e-46", 0x80000001},
+    ReadCase{"-" + kSubnormalMidpoint + std::string(30, '0') + "1e-46", 0x80000001},  // beyond the digits kept
     ReadCase{"7.0064923216240853546186479164495806564013097093825788587853414194489554134293030074331909418106079101563e-46", 0x00000001},
     ReadCase{"1e-999999999999", 0x00000000}, ReadCase{"-1e-999999999999", 0x80000000},
     ReadCase{"0e999999999999", 0x00000000}, ReadCase{"-0e999999999999", 0x80000000},
