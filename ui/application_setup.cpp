@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/control_font.h"
 
@@ -14,6 +15,7 @@ void setUpApplication()
 {
     QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
     registerControlFaceSubstitutes();
+    installAccessibility();
 }
 
 }  // namespace ui

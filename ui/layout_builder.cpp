@@ -15,6 +15,7 @@
 #include <limits>
 #include <vector>
 
+#include "ui/button_keys.h"
 #include "ui/control_font.h"
 #include "ui/layout_table.h"
 #include "ui/twips.h"
@@ -32,7 +33,6 @@ QLineEdit* createField(const ControlRow& row, QWidget& window)
     auto* field = new QLineEdit(QString::fromUtf8(row.text), &window);
     field->setMaxLength(std::numeric_limits<int>::max());  // no limit, unlike Qt's 32767
     field->setAlignment(row.alignment);
-    field->setAccessibleName(QString::fromUtf8(row.accessibleName));
     return field;
 }
 
@@ -58,6 +58,7 @@ QPushButton* createButton(const ControlRow& row, QWidget& window)
     auto* button = new QPushButton(QString::fromUtf8(row.text), &window);
     button->setAutoDefault(false);  // Enter in a field presses nothing
     button->setDefault(false);
+    pressOnEnter(*button);  // but Enter on the focused button presses it, as Space does
     return button;
 }
 
@@ -105,14 +106,27 @@ WindowControls buildLayout(QWidget& window)
     window.setFixedSize(twipsToPixels(kClientWidthTwips, dpi), twipsToPixels(kClientHeightTwips, dpi));
 
     WindowControls controls;
+    std::array<QWidget*, kLayout.size()> created{};
     std::vector<std::pair<int, QWidget*>> focusChain;
-    for (const ControlRow& row : kLayout) {
-        QWidget* control = createControl(row, window, controls);
+    for (std::size_t i = 0; i < kLayout.size(); ++i) {
+        const ControlRow& row = kLayout[i];
+        QWidget* control = created[i] = createControl(row, window, controls);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setFont(controlFont(row.points, row.bold));
         control->setGeometry(twipsToPixels(QRect(row.left, row.top, row.width, row.height), dpi));
+        if (row.accessibleName)
+            control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (row.accessibleDescription)
+            control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
         if (control->focusPolicy() != Qt::NoFocus)
             focusChain.emplace_back(row.tabIndex, control);
+    }
+    // A label's buddy is what it names to assistive technology (Qt's
+    // label-for and labelled-by relations). The texts hold no '&', so no
+    // label gains a shortcut.
+    for (std::size_t i = 0; i < kLayout.size(); ++i) {
+        if (kLayout[i].labelFor)
+            static_cast<QLabel*>(created[i])->setBuddy(created[rowOf(kLayout[i].labelFor)]);
     }
     std::sort(focusChain.begin(), focusChain.end());
     for (std::size_t i = 1; i < focusChain.size(); ++i)

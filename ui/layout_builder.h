@@ -28,7 +28,8 @@ static_assert(countRole(Role::Coefficient) == 3 && countRole(Role::Echo) == 3 &&
 
 // Sizes the window's client area and creates every control of kLayout as its
 // child: object name, start text, geometry (twips converted with the
-// screen's logical DPI), font, alignment, colours and the focus chain.
+// screen's logical DPI), font, alignment, colours, the focus chain, and the
+// names, descriptions and labels that assistive technology reads.
 // Returns the controls that have a role; the window owns them all.
 WindowControls buildLayout(QWidget& window);
 

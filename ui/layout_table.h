@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace ui {
 
@@ -34,7 +35,10 @@ struct ControlRow {
     int tabIndex;  // orders the focus chain of the controls that take focus
     Qt::Alignment alignment;
     Paint paint;
-    const char* accessibleName;  // for the fields; nullptr keeps the text as what is read
+    // What a screen reader reads, beside what the control shows:
+    const char* accessibleName;         // its name, where the text would not say it; nullptr keeps the text
+    const char* accessibleDescription;  // what a field accepts; nullptr for none
+    const char* labelFor;               // the control this label names; nullptr for none
 };
 
 inline constexpr int kClientWidthTwips = 4095;
@@ -45,6 +49,9 @@ inline constexpr char kCaption[] = "Программа \"Корнемер\"";
 // has no system colour for.
 inline constexpr int kAlertBackgroundRgb[3] = {212, 208, 200};
 inline constexpr int kAlertTextRgb[3] = {255, 0, 0};
+
+// What a coefficient field accepts, in the fault report's words.
+inline constexpr char kNumberHint[] = "Число, например 2,5 или -1e3";
 
 namespace layout_detail {
 inline constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -58,27 +65,27 @@ inline constexpr std::array<ControlRow, 20> kLayout = [] {
     using enum Role;
     using namespace layout_detail;
     return std::array<ControlRow, 20>{{
-        // name      kind    role         text           left  top   width height pt     bold  tab align      paint           accessible name
-        {"Text1",    Field,  Coefficient, "",            240,  240,  975,  675,   18,    true,  0, kCentre,   Paint::Default, "Коэффициент a"},
-        {"Text2",    Field,  Coefficient, "",            1560, 240,  975,  675,   18,    true,  2, kCentre,   Paint::Default, "Коэффициент b"},
-        {"Text3",    Field,  Coefficient, "",            2880, 240,  975,  675,   18,    true,  3, kCentre,   Paint::Default, "Коэффициент c"},
-        {"leb1",     Label,  Echo,        "",            240,  1320, 375,  495,   24,    false, 1, kTopLeft,  Paint::Default, nullptr},
-        {"leb2",     Label,  Fixed,       "X",           600,  1320, 375,  495,   24,    false, 4, kTopLeft,  Paint::Default, nullptr},
-        {"Label1",   Label,  Fixed,       "2",           960,  1200, 135,  255,   8.25,  true,  8, kTopLeft,  Paint::Default, nullptr},
-        {"Label2",   Label,  Fixed,       "+",           1200, 1440, 255,  375,   13.5,  true,  9, kTopLeft,  Paint::Default, nullptr},
-        {"leb3",     Label,  Echo,        "",            1560, 1320, 375,  495,   24,    false, 6, kTopLeft,  Paint::Default, nullptr},
-        {"leb4",     Label,  Fixed,       "X",           1920, 1320, 375,  495,   24,    false, 5, kTopLeft,  Paint::Default, nullptr},
-        {"Label3",   Label,  Fixed,       "+",           2400, 1440, 255,  375,   13.5,  true, 10, kTopLeft,  Paint::Default, nullptr},
-        {"leb5",     Label,  Echo,        "",            2760, 1320, 375,  495,   24,    false, 7, kTopLeft,  Paint::Default, nullptr},
-        {"Label4",   Label,  Fixed,       "=",           3120, 1440, 255,  375,   13.5,  true, 11, kTopLeft,  Paint::Default, nullptr},
-        {"Label5",   Label,  Fixed,       "0",           3480, 1320, 375,  495,   24,    false,12, kTopLeft,  Paint::Default, nullptr},
-        {"Command1", Button, Calculate,   "Вычислить",   240,  2040, 3615, 615,   13.5,  true, 13, kCentre,   Paint::Default, nullptr},
-        {"Label6",   Label,  Fixed,       "Корни :",     240,  2880, 1455, 495,   18,    true, 14, kTopLeft,  Paint::Default, nullptr},
-        {"Label7",   Label,  Fixed,       "Х1 =",        240,  3600, 855,  375,   18,    true, 15, kTopLeft,  Paint::Default, nullptr},
-        {"korni1",   Label,  Result,      "",            1320, 3600, 2535, 375,   18,    true, 17, kTopLeft,  Paint::Default, nullptr},
-        {"Label8",   Label,  Fixed,       "Х2 =",        240,  4080, 855,  375,   18,    true, 16, kTopLeft,  Paint::Default, nullptr},
-        {"korni2",   Label,  Result,      "",            1320, 4080, 2535, 375,   18,    true, 18, kTopLeft,  Paint::Default, nullptr},
-        {"korni3",   Label,  Result,      "",            120,  4680, 3855, 255,   9.75,  true, 19, kTopCentre, Paint::Alert,  nullptr},
+        // name      kind    role         text           left  top   width height pt     bold  tab align      paint           accessible name  description label for
+        {"Text1",    Field,  Coefficient, "",            240,  240,  975,  675,   18,    true,  0, kCentre,   Paint::Default, "Коэффициент a", kNumberHint, nullptr},
+        {"Text2",    Field,  Coefficient, "",            1560, 240,  975,  675,   18,    true,  2, kCentre,   Paint::Default, "Коэффициент b", kNumberHint, nullptr},
+        {"Text3",    Field,  Coefficient, "",            2880, 240,  975,  675,   18,    true,  3, kCentre,   Paint::Default, "Коэффициент c", kNumberHint, nullptr},
+        {"leb1",     Label,  Echo,        "",            240,  1320, 375,  495,   24,    false, 1, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"leb2",     Label,  Fixed,       "X",           600,  1320, 375,  495,   24,    false, 4, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"Label1",   Label,  Fixed,       "2",           960,  1200, 135,  255,   8.25,  true,  8, kTopLeft,  Paint::Default, "в квадрате",    nullptr,     nullptr},
+        {"Label2",   Label,  Fixed,       "+",           1200, 1440, 255,  375,   13.5,  true,  9, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"leb3",     Label,  Echo,        "",            1560, 1320, 375,  495,   24,    false, 6, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"leb4",     Label,  Fixed,       "X",           1920, 1320, 375,  495,   24,    false, 5, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"Label3",   Label,  Fixed,       "+",           2400, 1440, 255,  375,   13.5,  true, 10, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"leb5",     Label,  Echo,        "",            2760, 1320, 375,  495,   24,    false, 7, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"Label4",   Label,  Fixed,       "=",           3120, 1440, 255,  375,   13.5,  true, 11, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"Label5",   Label,  Fixed,       "0",           3480, 1320, 375,  495,   24,    false,12, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"Command1", Button, Calculate,   "Вычислить",   240,  2040, 3615, 615,   13.5,  true, 13, kCentre,   Paint::Default, nullptr,         nullptr,     nullptr},
+        {"Label6",   Label,  Fixed,       "Корни :",     240,  2880, 1455, 495,   18,    true, 14, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"Label7",   Label,  Fixed,       "Х1 =",        240,  3600, 855,  375,   18,    true, 15, kTopLeft,  Paint::Default, nullptr,         nullptr,     "korni1"},
+        {"korni1",   Label,  Result,      "",            1320, 3600, 2535, 375,   18,    true, 17, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"Label8",   Label,  Fixed,       "Х2 =",        240,  4080, 855,  375,   18,    true, 16, kTopLeft,  Paint::Default, nullptr,         nullptr,     "korni2"},
+        {"korni2",   Label,  Result,      "",            1320, 4080, 2535, 375,   18,    true, 18, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
+        {"korni3",   Label,  Result,      "",            120,  4680, 3855, 255,   9.75,  true, 19, kTopCentre, Paint::Alert,  nullptr,         nullptr,     nullptr},
     }};
 }();
 // clang-format on
@@ -91,5 +98,25 @@ constexpr std::size_t countRole(Role role)
         count += row.role == role ? 1 : 0;
     return count;
 }
+
+// The index of the row of the control with this object name, or
+// kLayout.size() when there is none.
+constexpr std::size_t rowOf(std::string_view name)
+{
+    std::size_t row = 0;
+    while (row < kLayout.size() && kLayout[row].name != name)
+        ++row;
+    return row;
+}
+
+constexpr bool labelsNameTheirControls()
+{
+    for (const ControlRow& row : kLayout) {
+        if (row.labelFor && (row.kind != ControlKind::Label || rowOf(row.labelFor) == kLayout.size()))
+            return false;
+    }
+    return true;
+}
+static_assert(labelsNameTheirControls(), "only labels name controls, and only controls of the table");
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include "ui/fault_guard.h"
 #include "ui/layout_builder.h"
 #include "ui/layout_table.h"
+#include "ui/result_announcer.h"
 
 namespace ui {
 namespace {
@@ -23,7 +24,8 @@ QString fromUtf8(const std::string& text)
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent), controls_(buildLayout(*this))
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent), controls_(buildLayout(*this)), announcer_(new ResultAnnouncer(this))
 {
     controls_.coefficients[0]->setFocus();
     connectHandlers();
@@ -56,6 +58,7 @@ void MainWindow::calculate()
     controls_.results[0]->setText(fromUtf8(roots.firstRoot));
     controls_.results[1]->setText(fromUtf8(roots.secondRoot));
     controls_.results[2]->setText(fromUtf8(roots.message));
+    announcer_->announce(spokenResult(controls_.results));
 }
 
 }  // namespace ui

@@ -11,6 +11,8 @@
 
 namespace ui {
 
+class ResultAnnouncer;
+
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -22,6 +24,7 @@ private:
     void calculate();
 
     WindowControls controls_;
+    ResultAnnouncer* announcer_;  // speaks each result to a screen reader
 };
 
 }  // namespace ui
