@@ -58,8 +58,8 @@ class ReadsNumber : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadsNumber, ToExactSingle)
 {
-    const auto& [text, bits] = GetParam();
-    EXPECT_EQ(describe(outcomeOf([&] { return textToSingle(text); })), describe(singleFromBits(bits)));
+    const ReadCase& row = GetParam();
+    EXPECT_EQ(describe(outcomeOf([&] { return textToSingle(row.text); })), describe(singleFromBits(row.bits)));
 }
 
 // clang-format off
@@ -132,8 +132,8 @@ class RejectsText : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(RejectsText, WithFault)
 {
-    const auto& [text, kind] = GetParam();
-    EXPECT_EQ(describe(outcomeOf([&] { return textToSingle(text); })), describe(kind));
+    const FaultCase& row = GetParam();
+    EXPECT_EQ(describe(outcomeOf([&] { return textToSingle(row.text); })), describe(row.kind));
 }
 
 // clang-format off

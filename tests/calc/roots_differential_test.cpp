@@ -208,7 +208,8 @@ TEST(RootsDifferential, SolvesBitForBitLikeTheModel)
             const auto read = calc::testing::modelCoefficient(coefficient.exact);
             single[static_cast<std::size_t>(k++)] = std::holds_alternative<float>(read) ? std::get<float>(read) : 1.0f;
         }
-        const auto [a, b, c] = single;
+        // Plain names, not structured bindings, which clang 14's lambdas cannot capture.
+        const float a = single[0], b = single[1], c = single[2];
         const auto expected = calc::testing::modelSolve(a, b, c);
         ASSERT_EQ(describe(outcomeOf([&] { return calc::solveQuadratic(a, b, c); })), describe(expected))
             << "solveQuadratic(" << describe(a) << ", " << describe(b) << ", " << describe(c) << ")";
@@ -228,7 +229,7 @@ TEST(RootsDifferential, ReadsAndWritesLikeTheModel)
                       describe(calc::testing::modelCoefficient(coefficient.exact)))
                 << "textToSingle(" << quotedText(coefficient.text) << ")";
         }
-        const auto [a, b, c] = triple;
+        const Coefficient &a = triple[0], &b = triple[1], &c = triple[2];
         const auto expected = calc::testing::modelCalculation(a.exact, b.exact, c.exact);
         ASSERT_EQ(describe(outcomeOf([&] { return calc::calculateRoots(a.text, b.text, c.text); })), describe(expected))
             << "calculateRoots(" << named(triple) << ")";
