@@ -1,15 +1,22 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-// libFuzzer: arbitrary bytes as the three coefficient texts. The only
-// outcomes allowed are a CalcFault, or label texts of the right shape whose
-// roots read back as exactly the singles they were written from.
+// libFuzzer: arbitrary bytes as the three coefficient texts, and as three
+// singles' bit patterns. The only outcomes allowed are a CalcFault, or
+// label texts of the right shape whose roots read back as exactly the
+// singles solveQuadratic finds; the arithmetic alone faults only with its
+// own three kinds and gives finite roots.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <variant>
 
+#include "calc/quadratic.h"
 #include "calc/roots.h"
+#include "tests/calc/support.h"
 
 namespace {
 
@@ -19,15 +26,56 @@ void require(bool condition)
         std::abort();
 }
 
-// A root text must be singleToText's own writing of the single it reads as.
-void requireExactRoot(const std::string& text)
+// A root text must be singleToText's own writing of the single it reads as,
+// and that single the root (zeros of both signs are written "0").
+void requireExactRoot(const std::string& text, float root)
 {
-    require(calc::singleToText(calc::textToSingle(text)) == text);
+    using calc::testing::bitsOf;
+    const float read = calc::textToSingle(text);
+    require(calc::singleToText(read) == text);
+    require(bitsOf(read) == calc::testing::roundTripBits(bitsOf(root)));
+}
+
+// Returns the outcome, or nothing for a fault of the arithmetic's own kinds.
+std::variant<std::monostate, calc::RootOutcome> solve(float a, float b, float c)
+{
+    try {
+        const calc::RootOutcome outcome = calc::solveQuadratic(a, b, c);
+        if (const auto* roots = std::get_if<calc::TwoRoots>(&outcome))
+            require(std::isfinite(roots->first) && std::isfinite(roots->second));
+        return outcome;
+    } catch (const calc::CalcFault& fault) {
+        require(fault.kind() != calc::FaultKind::NotANumber);
+        return {};
+    }
+}
+
+void checkTexts(const std::string_view (&texts)[3])
+{
+    try {
+        const calc::RootTexts roots = calc::calculateRoots(texts[0], texts[1], texts[2]);
+        const auto outcome =
+            solve(calc::textToSingle(texts[0]), calc::textToSingle(texts[1]), calc::textToSingle(texts[2]));
+        require(std::holds_alternative<calc::RootOutcome>(outcome));
+        const auto& solved = std::get<calc::RootOutcome>(outcome);
+        if (const auto* two = std::get_if<calc::TwoRoots>(&solved)) {
+            require(roots.message == calc::kClearedLabel);
+            requireExactRoot(roots.firstRoot, two->first);
+            requireExactRoot(roots.secondRoot, two->second);
+        } else {
+            require(roots.message == (std::holds_alternative<calc::EqualRoots>(solved) ? calc::kEqualRootsMessage
+                                                                                       : calc::kNoRealRootsMessage));
+            require(roots.firstRoot == calc::kClearedLabel && roots.secondRoot == calc::kClearedLabel);
+        }
+    } catch (const calc::CalcFault&) {
+        // A reported fault is a correct answer to a bad equation.
+    }
 }
 
 }  // namespace
 
-// The texts are separated by newlines; a missing one is empty.
+// The texts are separated by newlines; a missing one is empty. The first
+// twelve bytes are also three singles, where all three are finite.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
@@ -37,17 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
-    try {
-        const calc::RootTexts roots = calc::calculateRoots(texts[0], texts[1], texts[2]);
-        if (roots.message == calc::kClearedLabel) {
-            requireExactRoot(roots.firstRoot);
-            requireExactRoot(roots.secondRoot);
-        } else {
-            require(roots.message == calc::kEqualRootsMessage || roots.message == calc::kNoRealRootsMessage);
-            require(roots.firstRoot == calc::kClearedLabel && roots.secondRoot == calc::kClearedLabel);
-        }
-    } catch (const calc::CalcFault&) {
-        // A reported fault is a correct answer to a bad equation.
+    checkTexts(texts);
+
+    float single[3];
+    if (size >= sizeof single) {
+        std::memcpy(single, data, sizeof single);
+        if (std::isfinite(single[0]) && std::isfinite(single[1]) && std::isfinite(single[2]))
+            solve(single[0], single[1], single[2]);
     }
     return 0;
 }
