@@ -16,7 +16,7 @@ desktop-file-validate "$prefix/share/applications/ru.kornemer.Kornemer.desktop"
 appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/ru.kornemer.Kornemer.metainfo.xml"
 for page in man1/kornemer.1.gz ru/man1/kornemer.1.gz; do
     # man prints groff's warnings on stderr and still succeeds.
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$prefix/share/man/$page" 2>&1 >/dev/null)
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$prefix/share/man/$page" 2>&1 >/dev/null) || true
     [ -z "$warnings" ] || { echo "$page: $warnings" >&2; exit 1; }
 done
 # Found where man looks, in each language: `man kornemer`, `man -L ru kornemer`.
