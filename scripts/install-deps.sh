@@ -24,6 +24,8 @@ test_packages=(
     clang libclang-rt-14-dev                # libFuzzer and its sanitizer runtimes
     libx11-dev                              # the start-up benchmark's map timer
     locales                                 # the widget tests in a Russian locale
+    qt6-base-private-dev                    # the widget tests switch the platform's accessibility on
+    orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon openbox  # read by a screen reader
 )
 
 case "${1:-}" in

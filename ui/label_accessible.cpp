@@ -69,8 +69,8 @@ public:
         return {};
     }
 
-    // In screen coordinates, where the label draws the character: its text
-    // is one line, aligned in the label as QLabel aligns it.
+    // In screen coordinates, what the label shows of the character: its
+    // text is one line, aligned as QLabel aligns it and cut at its edges.
     QRect characterRect(int offset) const override
     {
         const QString text = label()->text();
@@ -78,9 +78,10 @@ public:
             return {};
         const QFontMetrics metrics = label()->fontMetrics();
         const QRect line = lineRect();
-        const QRect character(line.left() + metrics.horizontalAdvance(text.left(offset)), line.top(),
-                              metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height());
-        return {label()->mapToGlobal(character.topLeft()), character.size()};
+        const QRect character = QRect(line.left() + metrics.horizontalAdvance(text.left(offset)), line.top(),
+                                      metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height())
+                                    .intersected(label()->rect());
+        return character.isEmpty() ? QRect() : QRect(label()->mapToGlobal(character.topLeft()), character.size());
     }
 
     int offsetAtPoint(const QPoint& point) const override

@@ -45,6 +45,11 @@ TEST_F(FocusTest, OnlyFieldsAndButtonTakeFocus)
 
 TEST_F(FocusTest, EnterAndEscapeInAFieldPressNothing)
 {
+    // Neither default nor auto-default: a default button would be drawn with
+    // a heavier frame and announced as the default, and in a dialog Enter in
+    // a field would press it.
+    EXPECT_FALSE(button()->isDefault());
+    EXPECT_FALSE(button()->autoDefault());
     QSignalSpy clicks(button(), &QPushButton::clicked);
     for (const char* name : {"Text1", "Text2", "Text3"}) {
         field(name)->setFocus();
@@ -56,12 +61,46 @@ TEST_F(FocusTest, EnterAndEscapeInAFieldPressNothing)
     EXPECT_EQ(label("korni3")->text(), "");
 }
 
-TEST_F(FocusTest, SpaceOnTheFocusedButtonPressesIt)
+struct ButtonKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int clicks;
+};
+
+TEST_F(FocusTest, SpaceReturnAndEnterOnTheFocusedButtonPressItOnce)
 {
+    const ButtonKey keys[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, 1},
+        {"Return", Qt::Key_Return, Qt::NoModifier, 1},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, 0},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, 0},
+    };
+    for (const ButtonKey& pressed : keys) {
+        SCOPED_TRACE(pressed.name);
+        fill("1", "-3", "2");
+        label("korni1")->clear();
+        QSignalSpy clicks(button(), &QPushButton::clicked);
+        button()->setFocus();
+        QTest::keyClick(button(), pressed.key, pressed.modifiers);
+        EXPECT_EQ(clicks.count(), pressed.clicks);
+        EXPECT_EQ(label("korni1")->text(), pressed.clicks ? "2" : "");  // the calculation ran, or not
+        EXPECT_EQ(focused(), "Command1");
+    }
+}
+
+TEST_F(FocusTest, HeldEnterPressesTheButtonOnce)
+{
+    QSignalSpy clicks(button(), &QPushButton::clicked);
     fill("1", "-3", "2");
     button()->setFocus();
-    QTest::keyClick(button(), Qt::Key_Space);
-    EXPECT_EQ(label("korni1")->text(), "2");
+    for (const bool autoRepeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(button(), &press);
+    }
+    QTest::keyRelease(button(), Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 }  // namespace
