@@ -33,7 +33,7 @@ const std::string kOddMidpoint = "1.000000178813934326171875";    // 1 + 3*2^-24
 // clang-format off
 const std::string kSubnormalMidpoint =  // 2^-150 (as 7.006...e-46): 0 and the least subnormal
     "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094181060791015625";
-// 113 significant digits, more than any other boundary: the reader must keep
+// 113 significant digits, the most a boundary has: the reader must keep
 // them all. (2^24 - 1) * 2^-150 (as 1.175...e-38) lies between the largest
 // subnormal and the least normal, (2^24 - 3) * 2^-150 below it between the
 // two largest subnormals.
