@@ -217,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(NotFinite, WritesSingle, ::testing::Values(
 // clang-format on
 
 // The writer against a model built from its definition on exact rationals,
-// which calls no conversion of the library or the standard library.
+// which calls no number-to-text conversion of the library or the standard
+// library.
 TEST(SingleText, MatchesTheShortestTextModel)
 {
     std::vector<float> values;
