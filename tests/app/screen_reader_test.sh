@@ -25,18 +25,16 @@ source "$(dirname "$0")/x11_session.sh"
 
 work=$(mktemp -d)
 started=()
-# Orca first, and until it is gone (it runs under script, so it is no child
-# of ours): the next Orca would refuse to start beside it.
+# Waits for everything it started to end, Orca above all: the next Orca
+# would refuse to start beside it. What ignores the request gets 5 s.
 cleanup() {
-    local pid
-    if [ -s "$work/orca.pid" ]; then
-        pid=$(cat "$work/orca.pid")
-        kill "$pid" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$pid" 2>/dev/null || true
+    if [ ${#started[@]} -gt 0 ]; then
+        kill "${started[@]}" 2>/dev/null || true
+        (sleep 5 && kill -9 "${started[@]}") >/dev/null 2>&1 &
+        local watchdog=$!
+        wait "${started[@]}" 2>/dev/null || true
+        kill "$watchdog" 2>/dev/null || true
     fi
-    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,7 +42,7 @@ trap cleanup EXIT
 # A user of our own: settings in memory, a home, a runtime directory.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE=
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR/speech-dispatcher"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_RUNTIME_DIR/speech-dispatcher"
 chmod 700 "$XDG_RUNTIME_DIR"
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 # Speech-dispatcher's own configuration, playing through ALSA rather than
@@ -53,7 +51,11 @@ echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/speech-dispatcher"
 printf 'AudioOutputMethod "alsa"\nDefaultModule espeak-ng\n' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
+# Orca's debug output, which records every utterance ("SPEECH OUTPUT: ..."),
+# goes to its standard error (line-buffered) once its level is lowered from
+# its own start-up file; --debug-file would buffer it in blocks.
 orca_log=$work/orca.log
+echo 'import orca.debug; orca.debug.debugLevel = orca.debug.LEVEL_INFO' >"$XDG_DATA_HOME/orca/orca-customizations.py"
 
 # Waits (up to $2 s) for the command in the remaining arguments to succeed.
 wait_until() {
@@ -86,12 +88,9 @@ speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
 started+=($!)
 wait_until "speech-dispatcher" 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 
-# Orca writes its debug log line by line only to a terminal: script gives it one.
 no_other_orca() { ! pgrep -u "$(id -u)" -x orca; }
 wait_until "another Orca of this user to end" 30 no_other_orca
-: >"$orca_log"
-script --quiet --flush --return \
-    --command "echo \$\$ >'$work/orca.pid'; exec orca --debug-file=/dev/stdout" "$orca_log" >/dev/null 2>&1 &
+orca 2>"$orca_log" >/dev/null &
 started+=($!)
 wait_for_speech "Screen reader on."
 
