@@ -104,7 +104,9 @@ TEST_F(AccessibilityTest, ResultLabelsGiveTheirTextWhereTheyDrawIt)
         fill(expected.a, expected.b, expected.c);
         QTest::mouseClick(button(), Qt::LeftButton);
         QLabel* result = label(expected.result);
-        QAccessibleTextInterface* text = accessible(result)->textInterface();
+        QAccessibleInterface* iface = accessible(result);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleTextInterface* text = iface->textInterface();
         ASSERT_NE(text, nullptr);
         const QString shown = result->text();
         ASSERT_EQ(text->characterCount(), shown.size());
