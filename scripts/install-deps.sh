@@ -36,12 +36,22 @@ esac
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# Without root or sudo (Debian has no sudo when a root password was set at
+# install), say what to run as root instead of failing on a missing command.
+need_root() {
+    if [ ${#as_root[@]} -eq 0 ] || command -v sudo >/dev/null; then return; fi
+    echo "$0: neither root nor sudo; as root, run:" >&2
+    echo "    $*" >&2
+    echo "then run this command again." >&2
+    exit 1
+}
 
 missing=()
 for package in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+    need_root "apt-get update && apt-get install --no-install-recommends ${missing[*]}"
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
@@ -49,6 +59,7 @@ fi
 
 # The tests' Russian locale, generated once.
 if [ "$1" = test ] && ! locale -a 2>/dev/null | grep -qx 'ru_RU.utf8'; then
+    need_root "echo 'ru_RU.UTF-8 UTF-8' >> /etc/locale.gen && locale-gen"
     echo "Generating the locale ru_RU.UTF-8"
     "${as_root[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
     grep -qx 'ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
