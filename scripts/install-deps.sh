@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages that building and running (run) or also
-# testing (test) needs, and only when some are missing. As root it calls
-# apt-get directly, otherwise through sudo.
+# Installs the Debian packages (Debian 12 or 13) that building and running
+# (run) or also testing (test) needs, and only when some are missing. As root
+# it calls apt-get directly, otherwise through sudo.
 #   usage: scripts/install-deps.sh run|test
 set -euo pipefail
+source "$(dirname "$0")/debian-release.sh"
 
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins
-    fonts-liberation2 fonts-dejavu-core     # Cyrillic faces for the font chain
+    "$liberation_fonts" fonts-dejavu-core   # Cyrillic faces for the font chain
 )
 test_packages=(
     "${run_packages[@]}"
@@ -20,8 +21,8 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file  # validating the installed files, building the package
     git xz-utils                            # the release: time stamps from the last commit, the source tarball
     reuse python3-debian lintian man-db     # licence notices, the package as Debian's tools see it
-    debootstrap                             # a fresh Debian 12 root to install the package into
-    clang libclang-rt-14-dev                # libFuzzer and its sanitizer runtimes
+    debootstrap                             # fresh roots of this release to install the package into
+    clang libclang-rt-dev                   # libFuzzer and its sanitizer runtimes
     libx11-dev                              # the start-up benchmark's map timer
     locales                                 # the widget tests in a Russian locale
     qt6-base-private-dev                    # the widget tests switch the platform's accessibility on
