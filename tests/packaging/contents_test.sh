@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
-# The Debian package holds exactly the expected files, depends on the font
-# the layout is measured for, and its binary is built as Debian builds:
-# hardened (BIND_NOW, PIE, stack protector), stripped, with no RUNPATH. Its
-# copyright file is machine-readable.
+# The Debian package holds exactly the expected files, depends on the
+# libraries its binary needs and on the font the layout is measured for, by
+# what the packages installed here hold rather than by their names, and its
+# binary is built as Debian builds: hardened (BIND_NOW, PIE, stack
+# protector), stripped, with no RUNPATH. Its copyright file is
+# machine-readable.
 #   usage: contents_test.sh DEB EXPECTED_FILE_LIST
 set -euo pipefail
 deb=$1
@@ -19,19 +21,61 @@ diff -u <(grep -v '^#' "$expected" | grep . | sort) "$work/files"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 IFS=',' read -ra relations <<<"$depends"
-for package in fonts-liberation2 libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    found=false
+
+# meets ALTERNATIVE [PACKAGE]: PACKAGE (by default the one ALTERNATIVE names),
+# at the version installed here, is what ALTERNATIVE ("name" or
+# "name (op version)") asks for.
+meets() {
+    [[ $1 =~ ^[[:space:]]*([^[:space:](]+)[[:space:]]*(\(([<>=]+)[[:space:]]*([^[:space:])]+)\))?[[:space:]]*$ ]] \
+        || fail "Depends has a relation that is not 'name (op version)': $1"
+    local name=${BASH_REMATCH[1]%:*} op=${BASH_REMATCH[3]} version=${BASH_REMATCH[4]} installed
+    [ "$name" = "${2:-$name}" ] || return 1
+    installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Version}' "$name" 2>/dev/null | awk '$1 == "ii" { print $2 }')
+    [ -n "$installed" ] && { [ -z "$op" ] || dpkg --compare-versions "$installed" "$op" "$version"; }
+}
+# depended_on PACKAGE...: one of them, as installed here, meets an alternative
+# of a relation of Depends.
+depended_on() {
+    local relation alternative package
     for relation in "${relations[@]}"; do
-        # The package itself, not one of alternatives: "name" or "name (>= v)".
-        name=${relation%% (*}
-        name=${name// /}
-        [ "$name" = "$package" ] && found=true
+        IFS='|' read -ra alternatives <<<"$relation"
+        for alternative in "${alternatives[@]}"; do
+            for package in "$@"; do meets "$alternative" "$package" && return 0; done
+        done
     done
-    $found || fail "Depends does not name $package by itself"
+    return 1
+}
+# owners PATTERN: the packages that own the files matching PATTERN here.
+owners() {
+    dpkg-query -S "$1" 2>/dev/null | grep ': /' | sed 's/: .*//; s/, /\n/g' | sed 's/:.*//' | sort -u
+}
+
+# Each relation is met on this machine, which the package was built on: no
+# relation names a package only another release has.
+for relation in "${relations[@]}"; do
+    IFS='|' read -ra alternatives <<<"$relation"
+    met=false
+    for alternative in "${alternatives[@]}"; do meets "$alternative" && met=true; done
+    $met || fail "no package installed here meets the relation '${relation# }'"
 done
 
+# Each library the binary needs, and the face the layout is measured for, is
+# brought by what Depends names, whatever name this release gives it.
 dpkg-deb -x "$deb" "$work/root"
 program=$work/root/usr/bin/kornemer
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+needed=$(readelf -d -W "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+[ -n "$needed" ] || fail "kornemer needs no shared library: not the binary expected"
+for file in $needed "LiberationSans-Regular.ttf"; do
+    case $file in
+        *.ttf) pattern="*/$file" ;;
+        *) pattern="*/$multiarch/$file" ;;
+    esac
+    mapfile -t providers < <(owners "$pattern")
+    [ ${#providers[@]} -gt 0 ] || fail "no package installed here has $file"
+    depended_on "${providers[@]}" || fail "$file comes from ${providers[*]}, which Depends does not bring"
+done
+
 dynamic=$(readelf -d -W "$program")
 grep -q 'BIND_NOW' <<<"$dynamic" || fail "kornemer is not linked with BIND_NOW"
 grep -q 'Flags:.*PIE' <<<"$dynamic" || fail "kornemer is not a PIE"
