@@ -7,37 +7,69 @@
 #include <QKeyEvent>
 #include <QObject>
 #include <QPushButton>
+#include <QTimer>
 
 namespace ui {
 namespace {
 
-class EnterPresses : public QObject {
+// Space presses whatever the modifiers, as in Qt; Return and Enter only alone.
+bool isPressKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Space)
+        return true;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+class KeyPresses : public QObject {
 public:
-    explicit EnterPresses(QPushButton& button) : QObject(&button), button_(button) {}
+    explicit KeyPresses(QPushButton& button) : QObject(&button), button_(button), released_(this)
+    {
+        released_.setObjectName(QStringLiteral("keyReleased"));
+        released_.setSingleShot(true);
+        released_.setInterval(kKeyRepeatGapMs);
+        connect(&released_, &QTimer::timeout, this, [this] { held_ = false; });
+    }
 
 protected:
+    // Takes every press and release of the press keys from the button: the
+    // first press of a keystroke clicks it. A key of the keyboard counts as
+    // held until kKeyRepeatGapMs pass after a release with no press; a key
+    // event made by a program (no scan code: a test, a tool's keystroke)
+    // can only be marked a repeat, so its release ends the keystroke.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != &button_ || event->type() != QEvent::KeyPress)
+        const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (watched != &button_ || !keyEvent)
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        if (!isPressKey(*key))
             return false;
-        if (!key->isAutoRepeat())  // held down, it presses once, like Space
-            button_.click();
+        if (event->type() == QEvent::KeyPress) {
+            released_.stop();
+            if (!held_ && !key->isAutoRepeat())
+                button_.click();
+            held_ = true;
+        } else if (!key->isAutoRepeat()) {
+            if (key->nativeScanCode() != 0)
+                released_.start();
+            else
+                held_ = false;
+        }
         return true;
     }
 
 private:
     QPushButton& button_;
+    QTimer released_;  // runs from a release until the key counts as up
+    bool held_ = false;
 };
 
 }  // namespace
 
-void pressOnEnter(QPushButton& button)
+void pressOnKeys(QPushButton& button)
 {
-    button.installEventFilter(new EnterPresses(button));
+    button.installEventFilter(new KeyPresses(button));
 }
 
 }  // namespace ui

@@ -8,10 +8,19 @@ class QPushButton;
 
 namespace ui {
 
-// Return and the keypad's Enter press the focused button once, as Space
-// does, as they do on the classic desktop. The button stays neither the
-// default nor an auto-default button, so Enter in a field still presses
-// nothing (and the button is drawn as before).
-void pressOnEnter(QPushButton& button);
+// How long after a key's release a new press of it is still taken for the
+// key repeating: X11 repeats a held key as release-press pairs, and Qt
+// marks a pair auto-repeated only when the press is already queued behind
+// the release, which a screen reader holding each key event up often spoils.
+// A keystroke is longer than this; a repeat comes every 25 to 40 ms.
+inline constexpr int kKeyRepeatGapMs = 150;
+
+// Space, Return and the keypad's Enter press the focused button once per
+// keystroke, however long the key is held: its repeats press nothing, also
+// those that arrive unmarked (Qt's own Space would press on each release
+// of such a pair). The button stays neither the default nor an auto-default
+// button, so Enter in a field still presses nothing (and the button is drawn
+// as before).
+void pressOnKeys(QPushButton& button);
 
 }  // namespace ui

@@ -58,7 +58,7 @@ QPushButton* createButton(const ControlRow& row, QWidget& window)
     auto* button = new QPushButton(QString::fromUtf8(row.text), &window);
     button->setAutoDefault(false);  // Enter in a field presses nothing
     button->setDefault(false);
-    pressOnEnter(*button);  // but Enter on the focused button presses it, as Space does
+    pressOnKeys(*button);  // but Space or Enter on the focused button presses it, once a keystroke
     return button;
 }
 

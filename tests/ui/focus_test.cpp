@@ -3,6 +3,7 @@
 
 // Keyboard focus: which controls take it and the order Tab walks.
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "tests/ui/window_fixture.h"
 
@@ -90,17 +91,61 @@ TEST_F(FocusTest, SpaceReturnAndEnterOnTheFocusedButtonPressItOnce)
     }
 }
 
-TEST_F(FocusTest, HeldEnterPressesTheButtonOnce)
+// A held key: one press, repeated releases and presses, the last release.
+// A key of the keyboard carries a scan code; X11 repeats it as release-press
+// pairs, which Qt does not always mark as auto-repeated.
+struct Hold {
+    quint32 scanCode;  // 0: made by a program
+    bool marked;       // the repeats are marked auto-repeated
+};
+
+void holdKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, Hold hold, int repeats)
 {
-    QSignalSpy clicks(button(), &QPushButton::clicked);
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    const auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, modifiers, hold.scanCode, 0, 0, text, autoRepeat);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, hold.marked);
+        send(QEvent::KeyPress, hold.marked);
+    }
+    send(QEvent::KeyRelease, false);
+}
+
+TEST_F(FocusTest, AHeldKeyPressesTheButtonOnce)
+{
+    const ButtonKey keys[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, 1},
+        {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier, 1},
+        {"Return", Qt::Key_Return, Qt::NoModifier, 1},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, 0},
+    };
+    const std::pair<const char*, Hold> holds[] = {
+        {"repeats marked", {0, true}},
+        {"keyboard, repeats marked", {65, true}},
+        {"keyboard, repeats unmarked", {65, false}},
+    };
+    auto* released = button()->findChild<QTimer*>(QStringLiteral("keyReleased"));
+    ASSERT_NE(released, nullptr);
     fill("1", "-3", "2");
     button()->setFocus();
-    for (const bool autoRepeat : {false, true, true}) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), autoRepeat);
-        QApplication::sendEvent(button(), &press);
+    for (const auto& [holdName, hold] : holds) {
+        for (const ButtonKey& held : keys) {
+            SCOPED_TRACE(std::string(held.name) + ", " + holdName);
+            QSignalSpy clicks(button(), &QPushButton::clicked);
+            holdKey(button(), held.key, held.modifiers, hold, 20);
+            EXPECT_EQ(clicks.count(), held.clicks);
+            EXPECT_FALSE(button()->isDown());
+            // Once the key is up, the next keystroke presses again.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !released->isActive(); }));
+            holdKey(button(), held.key, held.modifiers, hold, 0);
+            EXPECT_EQ(clicks.count(), 2 * held.clicks);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !released->isActive(); }));
+        }
     }
-    QTest::keyRelease(button(), Qt::Key_Return);
-    EXPECT_EQ(clicks.count(), 1);
 }
 
 }  // namespace
