@@ -5,7 +5,7 @@
 
 #include <QGuiApplication>
 
-#include "ui/accessibility.h"
+#include "ui/accessibility/factory.h"
 #include "ui/app_icon.h"
 #include "ui/control_font.h"
 

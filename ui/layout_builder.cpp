@@ -86,6 +86,8 @@ QWidget* createControl(const ControlRow& row, QWidget& window, WindowControls& c
             fileInto(controls.echoes, label);
         else if (row.role == Role::Result)
             fileInto(controls.results, label);
+        if (row.inEquation)
+            fileInto(controls.equation, label);
         return label;
     }
     case ControlKind::Button: {

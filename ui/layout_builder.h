@@ -20,6 +20,7 @@ struct WindowControls {
     std::array<QLineEdit*, countRole(Role::Coefficient)> coefficients{};  // Text1..Text3: a, b, c
     std::array<QLabel*, countRole(Role::Echo)> echoes{};                  // leb1, leb3, leb5
     std::array<QLabel*, countRole(Role::Result)> results{};               // korni1..korni3
+    std::array<QLabel*, countEquationParts()> equation{};                 // leb1..Label5, left to right
     QPushButton* calculate = nullptr;                                     // Command1
 };
 static_assert(countRole(Role::Coefficient) == 3 && countRole(Role::Echo) == 3 && countRole(Role::Result) == 3 &&

@@ -39,6 +39,7 @@ struct ControlRow {
     const char* accessibleName;         // its name, where the text would not say it; nullptr keeps the text
     const char* accessibleDescription;  // what a field accepts; nullptr for none
     const char* labelFor;               // the control this label names; nullptr for none
+    bool inEquation;                    // a part of the equation line, which is read as one text
 };
 
 inline constexpr int kClientWidthTwips = 4095;
@@ -65,30 +66,39 @@ inline constexpr std::array<ControlRow, 20> kLayout = [] {
     using enum Role;
     using namespace layout_detail;
     return std::array<ControlRow, 20>{{
-        // name      kind    role         text           left  top   width height pt     bold  tab align      paint           accessible name  description label for
-        {"Text1",    Field,  Coefficient, "",            240,  240,  975,  675,   18,    true,  0, kCentre,   Paint::Default, "Коэффициент a", kNumberHint, nullptr},
-        {"Text2",    Field,  Coefficient, "",            1560, 240,  975,  675,   18,    true,  2, kCentre,   Paint::Default, "Коэффициент b", kNumberHint, nullptr},
-        {"Text3",    Field,  Coefficient, "",            2880, 240,  975,  675,   18,    true,  3, kCentre,   Paint::Default, "Коэффициент c", kNumberHint, nullptr},
-        {"leb1",     Label,  Echo,        "",            240,  1320, 375,  495,   24,    false, 1, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"leb2",     Label,  Fixed,       "X",           600,  1320, 375,  495,   24,    false, 4, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"Label1",   Label,  Fixed,       "2",           960,  1200, 135,  255,   8.25,  true,  8, kTopLeft,  Paint::Default, "в квадрате",    nullptr,     nullptr},
-        {"Label2",   Label,  Fixed,       "+",           1200, 1440, 255,  375,   13.5,  true,  9, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"leb3",     Label,  Echo,        "",            1560, 1320, 375,  495,   24,    false, 6, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"leb4",     Label,  Fixed,       "X",           1920, 1320, 375,  495,   24,    false, 5, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"Label3",   Label,  Fixed,       "+",           2400, 1440, 255,  375,   13.5,  true, 10, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"leb5",     Label,  Echo,        "",            2760, 1320, 375,  495,   24,    false, 7, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"Label4",   Label,  Fixed,       "=",           3120, 1440, 255,  375,   13.5,  true, 11, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"Label5",   Label,  Fixed,       "0",           3480, 1320, 375,  495,   24,    false,12, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"Command1", Button, Calculate,   "Вычислить",   240,  2040, 3615, 615,   13.5,  true, 13, kCentre,   Paint::Default, nullptr,         nullptr,     nullptr},
-        {"Label6",   Label,  Fixed,       "Корни :",     240,  2880, 1455, 495,   18,    true, 14, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"Label7",   Label,  Fixed,       "Х1 =",        240,  3600, 855,  375,   18,    true, 15, kTopLeft,  Paint::Default, nullptr,         nullptr,     "korni1"},
-        {"korni1",   Label,  Result,      "",            1320, 3600, 2535, 375,   18,    true, 17, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"Label8",   Label,  Fixed,       "Х2 =",        240,  4080, 855,  375,   18,    true, 16, kTopLeft,  Paint::Default, nullptr,         nullptr,     "korni2"},
-        {"korni2",   Label,  Result,      "",            1320, 4080, 2535, 375,   18,    true, 18, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr},
-        {"korni3",   Label,  Result,      "",            120,  4680, 3855, 255,   9.75,  true, 19, kTopCentre, Paint::Alert,  nullptr,         nullptr,     nullptr},
+        // name      kind    role         text           left  top   width height pt     bold  tab align      paint           accessible name  description label for  equation
+        {"Text1",    Field,  Coefficient, "",            240,  240,  975,  675,   18,    true,  0, kCentre,   Paint::Default, "Коэффициент a", kNumberHint, nullptr, false},
+        {"Text2",    Field,  Coefficient, "",            1560, 240,  975,  675,   18,    true,  2, kCentre,   Paint::Default, "Коэффициент b", kNumberHint, nullptr, false},
+        {"Text3",    Field,  Coefficient, "",            2880, 240,  975,  675,   18,    true,  3, kCentre,   Paint::Default, "Коэффициент c", kNumberHint, nullptr, false},
+        {"leb1",     Label,  Echo,        "",            240,  1320, 375,  495,   24,    false, 1, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, true},
+        {"leb2",     Label,  Fixed,       "X",           600,  1320, 375,  495,   24,    false, 4, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, true},
+        {"Label1",   Label,  Fixed,       "2",           960,  1200, 135,  255,   8.25,  true,  8, kTopLeft,  Paint::Default, "в квадрате",    nullptr,     nullptr, true},
+        {"Label2",   Label,  Fixed,       "+",           1200, 1440, 255,  375,   13.5,  true,  9, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, true},
+        {"leb3",     Label,  Echo,        "",            1560, 1320, 375,  495,   24,    false, 6, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, true},
+        {"leb4",     Label,  Fixed,       "X",           1920, 1320, 375,  495,   24,    false, 5, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, true},
+        {"Label3",   Label,  Fixed,       "+",           2400, 1440, 255,  375,   13.5,  true, 10, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, true},
+        {"leb5",     Label,  Echo,        "",            2760, 1320, 375,  495,   24,    false, 7, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, true},
+        {"Label4",   Label,  Fixed,       "=",           3120, 1440, 255,  375,   13.5,  true, 11, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, true},
+        {"Label5",   Label,  Fixed,       "0",           3480, 1320, 375,  495,   24,    false,12, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, true},
+        {"Command1", Button, Calculate,   "Вычислить",   240,  2040, 3615, 615,   13.5,  true, 13, kCentre,   Paint::Default, nullptr,         nullptr,     nullptr, false},
+        {"Label6",   Label,  Fixed,       "Корни :",     240,  2880, 1455, 495,   18,    true, 14, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, false},
+        {"Label7",   Label,  Fixed,       "Х1 =",        240,  3600, 855,  375,   18,    true, 15, kTopLeft,  Paint::Default, nullptr,         nullptr,     "korni1", false},
+        {"korni1",   Label,  Result,      "",            1320, 3600, 2535, 375,   18,    true, 17, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, false},
+        {"Label8",   Label,  Fixed,       "Х2 =",        240,  4080, 855,  375,   18,    true, 16, kTopLeft,  Paint::Default, nullptr,         nullptr,     "korni2", false},
+        {"korni2",   Label,  Result,      "",            1320, 4080, 2535, 375,   18,    true, 18, kTopLeft,  Paint::Default, nullptr,         nullptr,     nullptr, false},
+        {"korni3",   Label,  Result,      "",            120,  4680, 3855, 255,   9.75,  true, 19, kTopCentre, Paint::Alert,  nullptr,         nullptr,     nullptr, false},
     }};
 }();
 // clang-format on
+
+// How many rows are parts of the equation line.
+constexpr std::size_t countEquationParts()
+{
+    std::size_t count = 0;
+    for (const ControlRow& row : kLayout)
+        count += row.inEquation ? 1 : 0;
+    return count;
+}
 
 // How many rows take a role: the window has places for exactly this many.
 constexpr std::size_t countRole(Role role)

@@ -8,11 +8,13 @@
 #include <QPushButton>
 
 #include "calc/roots.h"
+#include "ui/accessibility/announce.h"
+#include "ui/accessibility/equation_line.h"
+#include "ui/accessibility/spoken_result.h"
 #include "ui/app_icon.h"
 #include "ui/fault_guard.h"
 #include "ui/layout_builder.h"
 #include "ui/layout_table.h"
-#include "ui/result_announcer.h"
 
 namespace ui {
 namespace {
@@ -25,7 +27,7 @@ QString fromUtf8(const std::string& text)
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), controls_(buildLayout(*this)), announcer_(new ResultAnnouncer(this))
+    : QWidget(parent), controls_(buildLayout(*this)), equation_(new EquationLine(controls_.equation, this))
 {
     controls_.coefficients[0]->setFocus();
     connectHandlers();
@@ -44,7 +46,10 @@ void MainWindow::connectHandlers()
     for (std::size_t i = 0; i < controls_.coefficients.size(); ++i) {
         QLabel* echo = controls_.echoes[i];
         connect(controls_.coefficients[i], &QLineEdit::textChanged, this,
-                guarded(this, [echo](const QString& text) { echo->setText(text); }));
+                guarded(this, [this, echo](const QString& text) {
+                    echo->setText(text);
+                    equation_->partChanged();
+                }));
     }
     connect(controls_.calculate, &QPushButton::clicked, this, guarded(this, [this] { calculate(); }));
 }
@@ -58,7 +63,7 @@ void MainWindow::calculate()
     controls_.results[0]->setText(fromUtf8(roots.firstRoot));
     controls_.results[1]->setText(fromUtf8(roots.secondRoot));
     controls_.results[2]->setText(fromUtf8(roots.message));
-    announcer_->announce(spokenResult(controls_.results));
+    announce(*this, spokenResult(controls_.results));
 }
 
 }  // namespace ui

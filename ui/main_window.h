@@ -11,7 +11,7 @@
 
 namespace ui {
 
-class ResultAnnouncer;
+class EquationLine;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -24,7 +24,7 @@ private:
     void calculate();
 
     WindowControls controls_;
-    ResultAnnouncer* announcer_;  // speaks each result to a screen reader
+    EquationLine* equation_;  // the equation line as assistive technology reads it
 };
 
 }  // namespace ui

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // What assistive technology is given: every control's role, name,
-// description and label relations; the labels' text with its places on the
-// screen; and the announcement of each result.
+// description and label relations; the equation line as one text in place
+// of its parts; the labels' text with its places on the screen; the last
+// result on the button; and the announcement of each result.
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/result_announcer.h"
+#include "ui/accessibility/announce.h"
+#include "ui/accessibility/equation_line.h"
+#include "ui/accessibility/notification.h"
 
 namespace {
 
@@ -36,12 +39,13 @@ QStringList labelRelations(QAccessibleInterface* iface)
 }
 
 struct Exposed {
-    const char* control;  // object name; "f" is the window
+    const char* control;  // object name; "f" is the window, "" the equation line
     QAccessible::Role role;
     const char* name;
     const char* description;
     QStringList relations;
-    bool text;  // offers the Text interface
+    bool text;    // offers the Text interface
+    bool hidden;  // hidden from assistive technology: read as part of the equation line
 };
 
 using AccessibilityTest = WindowTest;
@@ -52,32 +56,54 @@ TEST_F(AccessibilityTest, EveryControlIsExposedWithItsRoleNameDescriptionAndLabe
     const char* const number = "Число, например 2,5 или -1e3";
     // clang-format off
     const Exposed exposed[] = {
-        {"f",        Window,       "Программа \"Корнемер\"", "", {}, false},
-        {"Text1",    EditableText, "Коэффициент a", number, {}, true},
-        {"Text2",    EditableText, "Коэффициент b", number, {}, true},
-        {"Text3",    EditableText, "Коэффициент c", number, {}, true},
-        {"leb1",     StaticText,   "",           "", {}, true},
-        {"leb2",     StaticText,   "X",          "", {}, true},
-        {"Label1",   StaticText,   "в квадрате", "", {}, false},
-        {"Label2",   StaticText,   "+",          "", {}, true},
-        {"leb3",     StaticText,   "",           "", {}, true},
-        {"leb4",     StaticText,   "X",          "", {}, true},
-        {"Label3",   StaticText,   "+",          "", {}, true},
-        {"leb5",     StaticText,   "",           "", {}, true},
-        {"Label4",   StaticText,   "=",          "", {}, true},
-        {"Label5",   StaticText,   "0",          "", {}, true},
-        {"Command1", PushButton,   "Вычислить",  "", {}, false},
-        {"Label6",   StaticText,   "Корни :",    "", {}, true},
-        {"Label7",   StaticText,   "Х1 =",       "", {"label for korni1"}, true},
-        {"korni1",   StaticText,   "",           "", {"labelled by Label7"}, true},
-        {"Label8",   StaticText,   "Х2 =",       "", {"label for korni2"}, true},
-        {"korni2",   StaticText,   "",           "", {"labelled by Label8"}, true},
-        {"korni3",   StaticText,   "",           "", {}, true},
+        {"f",        Window,       "Программа \"Корнемер\"", "", {}, false, false},
+        {"Text1",    EditableText, "Коэффициент a", number, {}, true, false},
+        {"Text2",    EditableText, "Коэффициент b", number, {}, true, false},
+        {"Text3",    EditableText, "Коэффициент c", number, {}, true, false},
+        {"",         StaticText,   "X в квадрате + X + = 0", "", {}, true, false},
+        {"leb1",     StaticText,   "",           "", {}, true, true},
+        {"leb2",     StaticText,   "X",          "", {}, true, true},
+        {"Label1",   StaticText,   "в квадрате", "", {}, false, true},
+        {"Label2",   StaticText,   "+",          "", {}, true, true},
+        {"leb3",     StaticText,   "",           "", {}, true, true},
+        {"leb4",     StaticText,   "X",          "", {}, true, true},
+        {"Label3",   StaticText,   "+",          "", {}, true, true},
+        {"leb5",     StaticText,   "",           "", {}, true, true},
+        {"Label4",   StaticText,   "=",          "", {}, true, true},
+        {"Label5",   StaticText,   "0",          "", {}, true, true},
+        {"Command1", PushButton,   "Вычислить",  "", {}, false, false},
+        {"Label6",   StaticText,   "Корни :",    "", {}, true, false},
+        {"Label7",   StaticText,   "Х1 =",       "", {"label for korni1"}, true, false},
+        {"korni1",   StaticText,   "",           "", {"labelled by Label7"}, true, false},
+        {"Label8",   StaticText,   "Х2 =",       "", {"label for korni2"}, true, false},
+        {"korni2",   StaticText,   "",           "", {"labelled by Label8"}, true, false},
+        {"korni3",   StaticText,   "",           "", {}, true, false},
     };
     // clang-format on
+    QAccessibleInterface* frame = accessible(window.get());
+    ASSERT_NE(frame, nullptr);
+    QStringList listed;  // what a reader walking the window meets, in order
+    for (int i = 0; i < frame->childCount(); ++i) {
+        QAccessibleInterface* child = frame->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        EXPECT_EQ(frame->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), frame);
+        listed.append(child->object()->objectName());
+    }
+    QStringList expectedListed;
+    for (const Exposed& expected : exposed) {
+        if (std::string_view(expected.control) != "f" && !expected.hidden)
+            expectedListed.append(QString::fromUtf8(expected.control));
+    }
+    EXPECT_EQ(listed, expectedListed);
+
     for (const Exposed& expected : exposed) {
         SCOPED_TRACE(expected.control);
-        QObject* object = std::string_view(expected.control) == "f" ? window.get() : control(expected.control);
+        const std::string_view name = expected.control;
+        QObject* object = name == "f"  ? window.get()
+                          : name == "" ? static_cast<QObject*>(window->findChild<ui::EquationLine*>())
+                                       : control(expected.control);
+        ASSERT_NE(object, nullptr);
         QAccessibleInterface* iface = accessible(object);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), expected.role);
@@ -85,7 +111,58 @@ TEST_F(AccessibilityTest, EveryControlIsExposedWithItsRoleNameDescriptionAndLabe
         EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(expected.description));
         EXPECT_EQ(labelRelations(iface), expected.relations);
         EXPECT_EQ(iface->textInterface() != nullptr, expected.text);
+        EXPECT_EQ(iface->state().invisible, expected.hidden);
     }
+}
+
+// The equation line reads as it is written, with the echoes in their places
+// and the square after the first X. Nothing of it is drawn: the parts are.
+struct Equation {
+    const char *a, *b, *c;
+    const char* read;
+};
+
+TEST_F(AccessibilityTest, TheEquationLineReadsAsWritten)
+{
+    const Equation equations[] = {
+        {"", "", "", "X в квадрате + X + = 0"},
+        {"1", "-3", "2", "1 X в квадрате + -3 X + 2 = 0"},
+        {"-1e-3 ", "", "абв", "-1e-3  X в квадрате + X + абв = 0"},
+    };
+    auto* line = window->findChild<ui::EquationLine*>();
+    ASSERT_NE(line, nullptr);
+    QAccessibleInterface* iface = accessible(line);
+    ASSERT_NE(iface, nullptr);
+    QRect parts;
+    for (const char* name : {"leb1", "leb2", "Label1", "Label2", "leb3", "leb4", "Label3", "leb5", "Label4", "Label5"})
+        parts |= QRect(label(name)->mapToGlobal(QPoint(0, 0)), label(name)->size());
+    EXPECT_EQ(iface->rect(), parts);
+    for (const Equation& expected : equations) {
+        SCOPED_TRACE(expected.read);
+        fill(expected.a, expected.b, expected.c);
+        const QString read = QString::fromUtf8(expected.read);
+        EXPECT_EQ(iface->text(QAccessible::Name), read);
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_EQ(text->characterCount(), read.size());
+        EXPECT_EQ(text->text(0, text->characterCount()), read);
+    }
+
+    // Its characters are where their labels draw them: the "1" of a, the
+    // exponent for the whole of "в квадрате", and no place for a blank
+    // between parts.
+    fill("1", "-3", "2");
+    QAccessibleTextInterface* text = iface->textInterface();
+    QAccessibleTextInterface* a = accessible(label("leb1"))->textInterface();
+    EXPECT_EQ(text->characterRect(0), a->characterRect(0));
+    EXPECT_EQ(text->offsetAtPoint(a->characterRect(0).center()), 0);
+    EXPECT_EQ(text->characterRect(1), QRect());
+    const int square = static_cast<int>(QString::fromUtf8("1 X ").size());
+    const QRect exponent(label("Label1")->mapToGlobal(QPoint(0, 0)), label("Label1")->size());
+    EXPECT_EQ(text->characterRect(square), exponent);
+    EXPECT_EQ(text->offsetAtPoint(exponent.center()), square);
+    EXPECT_EQ(text->characterRect(text->characterCount()), QRect());
+    EXPECT_EQ(text->offsetAtPoint(parts.bottomRight() + QPoint(1, 1)), -1);
 }
 
 struct Drawn {
@@ -138,41 +215,60 @@ TEST_F(AccessibilityTest, ResultLabelsGiveTheirTextWhereTheyDrawIt)
     }
 }
 
-// What the announcer sends, as the platform's bridge would receive it.
+// What the window sends, as the platform's bridge would receive it.
 struct Sent {
     QAccessible::Event type;
-    QString name;  // the notification's name when it was sent
-    bool shown;    // whether it was showing then
+    QString text;  // the announcement, the notification's name, or the text change
 
     bool operator==(const Sent&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Sent& sent)
     {
-        return out << (sent.type == QAccessible::ObjectShow   ? "show"
-                       : sent.type == QAccessible::ObjectHide ? "hide"
-                                                              : "other")
-                   << " '" << sent.name.toStdString() << "' " << (sent.shown ? "shown" : "hidden");
+        return out << "event " << std::hex << sent.type << std::dec << " '" << sent.text.toStdString() << "'";
     }
 };
 
-std::vector<Sent> sent;
+std::vector<std::pair<QObject*, Sent>> sent;
 
-void recordNotifications(QAccessibleEvent* event)
+void record(QAccessibleEvent* event)
 {
+    Sent what{event->type(), {}};
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        what.text =
+            QString::number(update->changePosition()) + u':' + update->textRemoved() + u'>' + update->textInserted();
+    }
+#if KORNEMER_QT_ANNOUNCES
+    if (event->type() == QAccessible::Announcement)
+        what.text = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
     QAccessibleInterface* iface = event->accessibleInterface();
     if (iface && iface->role() == QAccessible::Notification)
-        sent.push_back({event->type(), iface->text(QAccessible::Name), !iface->state().invisible});
+        what.text = iface->text(QAccessible::Name) + (iface->state().invisible ? " hidden" : " shown");
+    sent.emplace_back(event->object(), what);
+}
+
+// What was sent about one object, and only that.
+std::vector<Sent> sentAbout(const QObject* object)
+{
+    std::vector<Sent> about;
+    for (const auto& [from, what] : sent) {
+        if (from == object)
+            about.push_back(what);
+    }
+    return about;
 }
 
 // A window with assistive technology listening: events reach the handler
 // only while the platform's accessibility is active.
-class AnnouncementTest : public WindowTest {
+class ListenedTest : public WindowTest {
 protected:
     void SetUp() override
     {
         sent.clear();
-        QAccessible::installUpdateHandler(recordNotifications);
+        QAccessible::installUpdateHandler(record);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         WindowTest::SetUp();
+        sent.clear();
     }
     void TearDown() override
     {
@@ -192,43 +288,123 @@ protected:
 struct Announced {
     const char *a, *b, *c;
     Qt::Key key;
-    std::vector<Sent> sent;
+    const char* spoken;
 };
 
-TEST_F(AnnouncementTest, EachResultIsSpokenWhereTheFocusStays)
-{
-    auto* announcer = window->findChild<ui::ResultAnnouncer*>();
-    ASSERT_NE(announcer, nullptr);
-    QAccessibleInterface* notification = accessible(announcer);
-    ASSERT_NE(notification, nullptr);
-    EXPECT_EQ(notification->role(), QAccessible::Notification);
-    EXPECT_TRUE(notification->state().invisible);
-    EXPECT_EQ(notification->parent(), accessible(window.get()));
+// One window throughout, so each result follows the one before.
+constexpr Announced kAnnounced[] = {
+    {"1", "-3", "2", Qt::Key_Space, "Х1 = 2, Х2 = 1"},           {"1", "2", "1", Qt::Key_Return, "Корни одинаковые"},
+    {"1", "0", "1", Qt::Key_Enter, "Действительных корней нет"}, {"-1", "0", "4", Qt::Key_Space, "Х1 = -2, Х2 = 2"},
+    {"-1", "0", "4", Qt::Key_Space, "Х1 = -2, Х2 = 2"},
+};
 
-    using enum QAccessible::Event;
-    const QString roots = QString::fromUtf8("Х1 = 2, Х2 = 1");
-    const QString equal = QString::fromUtf8("Корни одинаковые");
-    const QString none = QString::fromUtf8("Действительных корней нет");
-    const QString opposite = QString::fromUtf8("Х1 = -2, Х2 = 2");
-    // One window throughout: each result hides the notification and shows
-    // it again with the new text.
-    const Announced announced[] = {
-        {"1", "-3", "2", Qt::Key_Space, {{ObjectShow, roots, true}}},
-        {"1", "2", "1", Qt::Key_Return, {{ObjectHide, roots, false}, {ObjectShow, equal, true}}},
-        {"1", "0", "1", Qt::Key_Enter, {{ObjectHide, equal, false}, {ObjectShow, none, true}}},
-        {"-1", "0", "4", Qt::Key_Space, {{ObjectHide, none, false}, {ObjectShow, opposite, true}}},
-        {"-1", "0", "4", Qt::Key_Space, {{ObjectHide, opposite, false}, {ObjectShow, opposite, true}}},
-    };
-    for (const Announced& expected : announced) {
-        SCOPED_TRACE(std::string(expected.a) + " " + expected.b + " " + expected.c);
+#if KORNEMER_QT_ANNOUNCES
+// Qt's own announcement, from the window, once a result.
+TEST_F(ListenedTest, EachResultIsAnnouncedWhereTheFocusStays)
+{
+    for (const Announced& expected : kAnnounced) {
+        SCOPED_TRACE(expected.spoken);
         typeCoefficients(expected.a, expected.b, expected.c);
-        EXPECT_TRUE(sent.empty()) << "typing announces nothing";
+        sent.clear();
         button()->setFocus();
         QTest::keyClick(button(), expected.key);
-        EXPECT_EQ(sent, expected.sent);
+        std::vector<Sent> announced;
+        for (const auto& [from, what] : sent) {
+            if (what.type == QAccessible::Announcement) {
+                EXPECT_EQ(from, window.get());
+                announced.push_back(what);
+            }
+        }
+        EXPECT_EQ(announced, (std::vector<Sent>{{QAccessible::Announcement, QString::fromUtf8(expected.spoken)}}));
         EXPECT_EQ(QApplication::focusWidget(), button());
-        sent.clear();
     }
+    EXPECT_EQ(window->findChild<ui::ResultAnnouncer*>(), nullptr) << "no stand-in where Qt announces";
+}
+#else
+// The stand-in: each result hides the notification and shows it again with
+// the new text.
+TEST_F(ListenedTest, EachResultIsAnnouncedWhereTheFocusStays)
+{
+    QString before;
+    for (const Announced& expected : kAnnounced) {
+        SCOPED_TRACE(expected.spoken);
+        typeCoefficients(expected.a, expected.b, expected.c);
+        sent.clear();
+        button()->setFocus();
+        QTest::keyClick(button(), expected.key);
+        auto* announcer = window->findChild<ui::ResultAnnouncer*>();
+        ASSERT_NE(announcer, nullptr);
+        QAccessibleInterface* notification = accessible(announcer);
+        ASSERT_NE(notification, nullptr);
+        EXPECT_EQ(notification->role(), QAccessible::Notification);
+        EXPECT_EQ(notification->parent(), accessible(window.get()));
+        EXPECT_EQ(accessible(window.get())->indexOfChild(notification), -1) << "the window lists its controls";
+        const QString spoken = QString::fromUtf8(expected.spoken);
+        std::vector<Sent> shown;
+        if (!before.isEmpty())
+            shown.push_back({QAccessible::ObjectHide, before + " hidden"});
+        shown.push_back({QAccessible::ObjectShow, spoken + " shown"});
+        EXPECT_EQ(sentAbout(announcer), shown);
+        EXPECT_EQ(QApplication::focusWidget(), button());
+        before = spoken;
+    }
+}
+#endif
+
+TEST_F(ListenedTest, TypingAnnouncesNothing)
+{
+    typeCoefficients("1", "-3", "2");
+    for (const auto& [from, what] : sent) {
+        EXPECT_NE(what.type, QAccessible::ObjectShow);
+#if KORNEMER_QT_ANNOUNCES
+        EXPECT_NE(what.type, QAccessible::Announcement);
+#endif
+    }
+}
+
+// Asking where one is on the button says the last result again; the
+// description is read when asked for, and no event repeats the result.
+TEST_F(ListenedTest, TheButtonDescribesTheLastResult)
+{
+    QAccessibleInterface* iface = accessible(button());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Description), "");
+    for (const Announced& expected : kAnnounced) {
+        SCOPED_TRACE(expected.spoken);
+        typeCoefficients(expected.a, expected.b, expected.c);
+        QTest::keyClick(button(), expected.key);
+        EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(expected.spoken));
+        typeCoefficients("", "", "");
+        EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(expected.spoken))
+            << "typing leaves the last result";
+    }
+    for (const Sent& what : sentAbout(button()))
+        EXPECT_NE(what.type, QAccessible::DescriptionChanged);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Вычислить");
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    EXPECT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    fill("1", "0", "-4");
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(results(), QStringList({"2", "-2", " "}));
+}
+
+// Each keystroke tells what changed in the equation line, and only that:
+// never the whole of a long text again.
+TEST_F(ListenedTest, TheEquationLineTellsEachChange)
+{
+    auto* line = window->findChild<ui::EquationLine*>();
+    ASSERT_NE(line, nullptr);
+    type("Text1", "1");
+    type("Text1", "2");
+    type("Text2", "-");
+    QTest::keyClick(field("Text1"), Qt::Key_Backspace);
+    using enum QAccessible::Event;
+    const std::vector<Sent> told = {
+        {NameChanged, ""}, {TextUpdated, "0:>1 "},  {NameChanged, ""}, {TextUpdated, "1:>2"},
+        {NameChanged, ""}, {TextUpdated, "18:>- "}, {NameChanged, ""}, {TextUpdated, "1:2>"},
+    };
+    EXPECT_EQ(sentAbout(line), told);
+    EXPECT_EQ(accessible(line)->text(QAccessible::Name), QString::fromUtf8("1 X в квадрате + - X + = 0"));
 }
 
 }  // namespace

@@ -1,17 +1,20 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/label_accessible.h"
+#include "ui/accessibility/label_accessible.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
+
+#include "ui/accessibility/equation_line.h"
+#include "ui/accessibility/measured_line.h"
+#include "ui/accessibility/text_interface.h"
 
 namespace ui {
 namespace {
 
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LabelAccessible : public QAccessibleWidget, public StaticTextReading {
 public:
     explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -19,6 +22,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
+        state.invisible |= isEquationPart(*label());
         return state;
     }
 
@@ -46,66 +50,59 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // A label is read, never edited or selected: no caret, no selection.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void scrollToSubstring(int, int) override {}
-
-    QString text(int startOffset, int endOffset) const override
-    {
-        return label()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(label()->text().size()); }
-
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
+    QString content() const override { return label()->text(); }
 
     // In screen coordinates, what the label shows of the character: its
     // text is one line, aligned as QLabel aligns it and cut at its edges.
+    // Only what fits is measured.
     QRect characterRect(int offset) const override
     {
         const QString text = label()->text();
         if (offset < 0 || offset >= text.size())
             return {};
-        const QFontMetrics metrics = label()->fontMetrics();
-        const QRect line = lineRect();
-        const QRect character = QRect(line.left() + metrics.horizontalAdvance(text.left(offset)), line.top(),
-                                      metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height())
-                                    .intersected(label()->rect());
+        const QRect line = lineRect(text);
+        const MeasuredLine measured = measure(text, line);
+        if (offset >= measured.measured())  // begins past the label's right edge
+            return {};
+        const int left = measured.x(offset);
+        const QRect character =
+            QRect(line.left() + left, line.top(), measured.x(offset + 1) - left, label()->fontMetrics().height())
+                .intersected(label()->rect());
         return character.isEmpty() ? QRect() : QRect(label()->mapToGlobal(character.topLeft()), character.size());
     }
 
     int offsetAtPoint(const QPoint& point) const override
     {
-        for (int offset = 0; offset < characterCount(); ++offset) {
-            if (characterRect(offset).contains(point))
-                return offset;
-        }
-        return -1;
+        const QPoint inLabel = label()->mapFromGlobal(point);
+        const QString text = label()->text();
+        const QRect line = lineRect(text);
+        if (!label()->rect().contains(inLabel) || inLabel.y() < line.top() ||
+            inLabel.y() >= line.top() + label()->fontMetrics().height())
+            return -1;
+        return measure(text, line).offsetAt(inLabel.x() - line.left());
     }
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
     bool hasOwnName() const { return !widget()->accessibleName().isEmpty(); }
 
-    // The rectangle of the label's text, in the label's coordinates.
-    QRect lineRect() const
+    // Where the line of text begins, in the label's coordinates. Top-left
+    // text needs no measuring; text placed by its size is measured whole.
+    QRect lineRect(const QString& text) const
     {
         const QLabel* l = label();
         const int margin = l->margin();
         const QRect area = l->contentsRect().adjusted(margin, margin, -margin, -margin);
-        return l->style()->itemTextRect(l->fontMetrics(), area,
-                                        QStyle::visualAlignment(Qt::LeftToRight, l->alignment()), l->isEnabled(),
-                                        l->text());
+        const Qt::Alignment alignment = QStyle::visualAlignment(Qt::LeftToRight, l->alignment());
+        if (alignment == (Qt::AlignLeft | Qt::AlignTop))
+            return area;
+        return l->style()->itemTextRect(l->fontMetrics(), area, alignment, l->isEnabled(), text);
+    }
+
+    // The characters as far as the label's right edge, from the line's left.
+    MeasuredLine measure(const QString& text, const QRect& line) const
+    {
+        return MeasuredLine(text, label()->font(), label(), label()->width() - line.left());
     }
 };
 

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
+#include "ui/accessibility/factory.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/accessibility/button_accessible.h"
+#include "ui/accessibility/equation_line.h"
+#include "ui/accessibility/field_accessible.h"
+#include "ui/accessibility/label_accessible.h"
+#include "ui/accessibility/notification.h"
+#include "ui/accessibility/window_accessible.h"
+#include "ui/main_window.h"
+
+namespace ui {
+namespace {
+
+// Qt asks for each class of an object's class chain in turn, most derived
+// first; nullptr leaves the class to Qt's own interfaces. Controls are the
+// window's when their parent is.
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (className == u"ui::MainWindow")
+        return createWindowAccessible(static_cast<MainWindow*>(object));
+    if (className == u"ui::EquationLine")
+        return createEquationAccessible(static_cast<EquationLine*>(object));
+    if (className == u"ui::ResultAnnouncer")
+        return createAnnouncerAccessible(static_cast<ResultAnnouncer*>(object));
+    if (!qobject_cast<MainWindow*>(object->parent()))
+        return nullptr;
+    if (className == u"QLabel")
+        return createLabelAccessible(static_cast<QLabel*>(object));
+    if (className == u"QLineEdit")
+        return createFieldAccessible(static_cast<QLineEdit*>(object));
+    if (className == u"QPushButton")
+        return createButtonAccessible(static_cast<QPushButton*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(accessibleFor);
+}
+
+}  // namespace ui

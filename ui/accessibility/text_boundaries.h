@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
+// Where characters, words, sentences, lines and paragraphs begin and end in
+// a text, as assistive technology asks for them: the piece at an offset, the
+// one before it and the one after it. Each request is answered in one pass
+// over the text at most, whatever the text holds.
+#pragma once
+
+#include <QAccessible>
+#include <QStringView>
+
+namespace ui {
+
+// The range [start, end) of one piece of a text, or {-1, -1}: no such piece
+// (an offset outside 0..length, an empty text, nothing before the first
+// piece or after the last).
+struct TextRange {
+    int start = -1;
+    int end = -1;
+
+    bool isEmpty() const { return start < 0; }
+    bool operator==(const TextRange&) const = default;
+};
+
+enum class TextSide { Before, At, After };
+
+// The pieces of each kind cut the text into consecutive ranges:
+// - a character is one UTF-16 unit, or a surrogate pair;
+// - a word is a run of characters that are not blanks, and a run of blanks
+//   between words is a piece of its own, so "-1e-3 " is "-1e-3" and " ";
+// - a sentence ends after the blanks that follow '.', '!' or '?' (a point
+//   inside a number ends nothing);
+// - a line ends after a line break, a paragraph after a paragraph break;
+// - NoBoundary is the whole text.
+// At offset == length the piece "at" it is the last one, except for a
+// character: there is no character at the end.
+TextRange textRange(QStringView text, int offset, QAccessible::TextBoundaryType boundary, TextSide side);
+
+}  // namespace ui
