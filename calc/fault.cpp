@@ -20,11 +20,31 @@ std::string_view faultKindName(FaultKind kind) noexcept
     return "UnknownFault";
 }
 
+char coefficientLetter(Coefficient coefficient) noexcept
+{
+    switch (coefficient) {
+    case Coefficient::A:
+        return 'a';
+    case Coefficient::B:
+        return 'b';
+    case Coefficient::C:
+        return 'c';
+    }
+    return '?';
+}
+
 CalcFault::CalcFault(FaultKind kind) noexcept : kind_(kind) {}
+
+CalcFault::CalcFault(FaultKind kind, Coefficient coefficient) noexcept : kind_(kind), coefficient_(coefficient) {}
 
 FaultKind CalcFault::kind() const noexcept
 {
     return kind_;
+}
+
+std::optional<Coefficient> CalcFault::coefficient() const noexcept
+{
+    return coefficient_;
 }
 
 const char* CalcFault::what() const noexcept

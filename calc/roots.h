@@ -5,7 +5,7 @@
 // texts of the three result labels out.
 //
 //   a, b, c  <- textToSingle of the three texts, in that order; the first
-//               bad text's fault is the one thrown
+//               bad text's fault is the one thrown, naming its coefficient
 //   outcome  <- solveQuadratic(a, b, c) (calc/quadratic.h), whose faults
 //               are thrown as they are
 //   texts    <- TwoRoots:    singleToText(x1), singleToText(x2), " "
@@ -36,7 +36,10 @@ inline constexpr std::string_view kClearedLabel = " ";
 inline constexpr std::string_view kEqualRootsMessage = "Корни одинаковые";
 inline constexpr std::string_view kNoRealRootsMessage = "Действительных корней нет";
 
-// Throws CalcFault and nothing else; holds no state between calls.
+// Throws CalcFault for a bad equation: one that names the coefficient when
+// reading its text faults, one that names none when the arithmetic does.
+// Making the texts allocates, so std::bad_alloc can be thrown too. Holds no
+// state between calls.
 RootTexts calculateRoots(std::string_view a, std::string_view b, std::string_view c);
 
 }  // namespace calc

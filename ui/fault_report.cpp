@@ -7,19 +7,28 @@
 #include <QFont>
 #include <QMessageBox>
 
+#include <optional>
+
 #include "ui/control_font.h"
+#include "ui/layout_table.h"
 
 namespace ui {
 namespace {
 
-QString explanation(calc::FaultKind kind)
+// What the fault means, naming the coefficient whose text it read.
+QString explanation(const calc::CalcFault& fault)
 {
-    switch (kind) {
+    const std::optional<calc::Coefficient> coefficient = fault.coefficient();
+    const QString named =
+        coefficient ? QStringLiteral("Коэффициент %1").arg(QChar::fromLatin1(calc::coefficientLetter(*coefficient)))
+                    : QString();
+    switch (fault.kind()) {
     case calc::FaultKind::NotANumber:
-        return QStringLiteral("Один из коэффициентов не является числом. "
-                              "Число записывается цифрами, например 2,5 или -1e3.");
+        return (coefficient ? named : QStringLiteral("Один из коэффициентов")) +
+               QStringLiteral(" не является числом. ") + QString::fromUtf8(kNumberHint) + u'.';
     case calc::FaultKind::Overflow:
-        return QStringLiteral("Значение вышло за пределы допустимого диапазона чисел (около 3,4e+38).");
+        return (coefficient ? named + QStringLiteral(" вышел") : QStringLiteral("Значение вышло")) +
+               QStringLiteral(" за пределы допустимого диапазона чисел (около 3,4e+38).");
     case calc::FaultKind::DivisionByZero:
         return QStringLiteral("Деление на ноль: при a = 0 уравнение не квадратное.");
     case calc::FaultKind::InvalidOperation:
@@ -29,19 +38,20 @@ QString explanation(calc::FaultKind kind)
     return {};
 }
 
-}  // namespace
-
-QString faultReportText(calc::FaultKind kind)
+// The kind's own name and what it means.
+QString faultReportText(const calc::CalcFault& fault)
 {
-    const std::string_view name = calc::faultKindName(kind);
+    const std::string_view name = calc::faultKindName(fault.kind());
     return QStringLiteral("Ошибка %1.\n%2")
-        .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), explanation(kind));
+        .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), explanation(fault));
 }
+
+}  // namespace
 
 void reportFault(QWidget* window, const calc::CalcFault& fault)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Корнемер: ошибка"), faultReportText(fault.kind()),
-                    QMessageBox::Ok, window);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Корнемер: ошибка"), faultReportText(fault), QMessageBox::Ok,
+                    window);
     box.setObjectName(QStringLiteral("faultReport"));
     // The window's own face at the platform's size: the platform's default
     // face can be a monospace one on a desktop with few fonts.

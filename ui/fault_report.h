@@ -4,8 +4,6 @@
 // What the user is told when a calculation faults, and the program's end.
 #pragma once
 
-#include <QString>
-
 #include "calc/fault.h"
 
 class QWidget;
@@ -15,11 +13,9 @@ namespace ui {
 // The program's exit status after a fault report; a normal close gives 0.
 inline constexpr int kFaultExitStatus = 1;
 
-// The report's Russian text: the kind's own name and what it means.
-QString faultReportText(calc::FaultKind kind);
-
 // Shows the report as an application-modal critical message over the
-// window; once it is dismissed, ends the event loop with kFaultExitStatus.
+// window: the kind's own name, what it means and the coefficient whose text
+// faulted; once it is dismissed, ends the event loop with kFaultExitStatus.
 void reportFault(QWidget* window, const calc::CalcFault& fault);
 
 }  // namespace ui

@@ -51,7 +51,8 @@ inline constexpr char kCaption[] = "Программа \"Корнемер\"";
 inline constexpr int kAlertBackgroundRgb[3] = {212, 208, 200};
 inline constexpr int kAlertTextRgb[3] = {255, 0, 0};
 
-// What a coefficient field accepts, in the fault report's words.
+// What a coefficient field accepts: its description for a screen reader,
+// and the fault report's advice when a coefficient is not a number.
 inline constexpr char kNumberHint[] = "Число, например 2,5 или -1e3";
 
 namespace layout_detail {

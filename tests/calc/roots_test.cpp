@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace {
 
 using calc::calculateRoots;
+using calc::Coefficient;
 using calc::FaultKind;
 using calc::testing::describe;
 using calc::testing::outcomeOf;
@@ -62,19 +64,32 @@ INSTANTIATE_TEST_SUITE_P(Results, SolvesEquation, ::testing::Values(
 struct FaultCase {
     std::string a, b, c;
     FaultKind kind;
+    std::optional<Coefficient> coefficient = std::nullopt;  // whose text faulted; none for the arithmetic
 };
+
+// A fault as one line: its kind and the coefficient it names.
+std::string describeFault(FaultKind kind, std::optional<Coefficient> coefficient)
+{
+    return describe(kind) + (coefficient ? std::string(" in ") + calc::coefficientLetter(*coefficient) : "");
+}
 
 void PrintTo(const FaultCase& row, std::ostream* out)
 {
-    *out << coefficients(row.a, row.b, row.c) << " give " << describe(row.kind);
+    *out << coefficients(row.a, row.b, row.c) << " give " << describeFault(row.kind, row.coefficient);
 }
 
 class FaultsOn : public ::testing::TestWithParam<FaultCase> {};
 
-TEST_P(FaultsOn, WithKind)
+TEST_P(FaultsOn, WithKindAndCoefficient)
 {
     const FaultCase& p = GetParam();
-    EXPECT_EQ(describe(outcomeOf([&] { return calculateRoots(p.a, p.b, p.c); })), describe(p.kind));
+    std::string thrown = "no fault";
+    try {
+        calculateRoots(p.a, p.b, p.c);
+    } catch (const calc::CalcFault& fault) {
+        thrown = describeFault(fault.kind(), fault.coefficient());
+    }
+    EXPECT_EQ(thrown, describeFault(p.kind, p.coefficient));
 }
 
 // clang-format off
@@ -99,13 +114,15 @@ INSTANTIATE_TEST_SUITE_P(Range, FaultsOn, ::testing::Values(
 // The texts are read a, b, c; the first bad one decides.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Order, FaultsOn, ::testing::Values(
-    FaultCase{"", "1", "1", FaultKind::NotANumber},
-    FaultCase{"", "1e99", "1e99", FaultKind::NotANumber},
-    FaultCase{"1e99", "", "", FaultKind::Overflow},
-    FaultCase{"1", "abc", "1e99", FaultKind::NotANumber},
-    FaultCase{"1", "1e99", "abc", FaultKind::Overflow},
-    FaultCase{"0", "0", "x", FaultKind::NotANumber},           // c is read before any arithmetic
-    FaultCase{"1", "1", "", FaultKind::NotANumber}));
+    FaultCase{"", "1", "1", FaultKind::NotANumber, Coefficient::A},
+    FaultCase{"", "1e99", "1e99", FaultKind::NotANumber, Coefficient::A},
+    FaultCase{"1e99", "", "", FaultKind::Overflow, Coefficient::A},
+    FaultCase{"1", "abc", "1e99", FaultKind::NotANumber, Coefficient::B},
+    FaultCase{"1", "1e99", "abc", FaultKind::Overflow, Coefficient::B},
+    FaultCase{"0", "0", "x", FaultKind::NotANumber, Coefficient::C},           // c is read before any arithmetic
+    FaultCase{"1", "1", "", FaultKind::NotANumber, Coefficient::C},
+    FaultCase{"3.5e38", "1", "1", FaultKind::Overflow, Coefficient::A},   // beyond single range as read
+    FaultCase{"1", "1", "-3,4028236e38", FaultKind::Overflow, Coefficient::C}));
 // clang-format on
 
 }  // namespace

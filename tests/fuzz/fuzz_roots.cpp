@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // libFuzzer: arbitrary bytes as the three coefficient texts, and as three
-// singles' bit patterns. The only outcomes allowed are a CalcFault, or
-// label texts of the right shape whose roots read back as exactly the
+// singles' bit patterns. The only outcomes allowed are a CalcFault that
+// names the first text that does not read (or none, from the arithmetic),
+// or label texts of the right shape whose roots read back as exactly the
 // singles solveQuadratic finds; the arithmetic alone faults only with its
 // own three kinds and gives finite roots.
 #include <cmath>
@@ -67,8 +68,19 @@ void checkTexts(const std::string_view (&texts)[3])
                                                                                        : calc::kNoRealRootsMessage));
             require(roots.firstRoot == calc::kClearedLabel && roots.secondRoot == calc::kClearedLabel);
         }
-    } catch (const calc::CalcFault&) {
-        // A reported fault is a correct answer to a bad equation.
+    } catch (const calc::CalcFault& fault) {
+        // A reported fault is a correct answer to a bad equation. It names
+        // the first text that does not read, with that text's own fault, or
+        // no coefficient when all three read and the arithmetic faulted.
+        for (const calc::Coefficient coefficient : {calc::Coefficient::A, calc::Coefficient::B, calc::Coefficient::C}) {
+            try {
+                calc::textToSingle(texts[static_cast<int>(coefficient)]);
+            } catch (const calc::CalcFault& reading) {
+                require(fault.coefficient() == coefficient && fault.kind() == reading.kind());
+                return;
+            }
+        }
+        require(!fault.coefficient() && fault.kind() != calc::FaultKind::NotANumber);
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 struct FaultCase {
     QString a, b, c;
     const char* kind;
-    const char* explanation;  // a phrase of the kind's own explanation
+    const char* report;  // the whole text shown, its two lines and the informative line
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out)
@@ -89,9 +89,7 @@ TEST_P(FaultReportTest, NamesTheKindAndEndsWithStatusOne)
 
     SeenReport seen;
     EXPECT_EQ(pressAndDismiss(seen), 1);
-    EXPECT_TRUE(seen.text.contains(QLatin1String(p.kind))) << seen.text.toStdString();
-    EXPECT_TRUE(seen.text.contains(QString::fromUtf8(p.explanation))) << seen.text.toStdString();
-    EXPECT_TRUE(seen.text.contains(QString::fromUtf8("Ошибка")));
+    EXPECT_EQ(seen.text, QString::fromUtf8(p.report));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
     EXPECT_EQ(seen.modality, Qt::ApplicationModal);
@@ -102,15 +100,32 @@ TEST_P(FaultReportTest, NamesTheKindAndEndsWithStatusOne)
     EXPECT_EQ(seen.results, QStringList({"2", "1", " "}));                // a fault writes nothing
 }
 
+// Each report names its kind; a fault in reading a text names its coefficient.
+constexpr char kNotANumberA[] = "Ошибка NotANumber.\nКоэффициент a не является числом. "
+                                "Число, например 2,5 или -1e3.\nПрограмма будет закрыта.";
+constexpr char kNotANumberB[] = "Ошибка NotANumber.\nКоэффициент b не является числом. "
+                                "Число, например 2,5 или -1e3.\nПрограмма будет закрыта.";
+constexpr char kOverflowA[] = "Ошибка Overflow.\nКоэффициент a вышел за пределы допустимого диапазона чисел "
+                              "(около 3,4e+38).\nПрограмма будет закрыта.";
+constexpr char kOverflowC[] = "Ошибка Overflow.\nКоэффициент c вышел за пределы допустимого диапазона чисел "
+                              "(около 3,4e+38).\nПрограмма будет закрыта.";
+constexpr char kOverflow[] = "Ошибка Overflow.\nЗначение вышло за пределы допустимого диапазона чисел "
+                             "(около 3,4e+38).\nПрограмма будет закрыта.";
+constexpr char kDivisionByZero[] = "Ошибка DivisionByZero.\nДеление на ноль: при a = 0 уравнение не квадратное."
+                                   "\nПрограмма будет закрыта.";
+constexpr char kInvalidOperation[] = "Ошибка InvalidOperation.\nНоль, делённый на ноль: результат не определён. "
+                                     "При a = 0 уравнение не квадратное.\nПрограмма будет закрыта.";
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Kinds, FaultReportTest, ::testing::Values(
-    FaultCase{"", "", "", "NotANumber", "не является числом"},
-    FaultCase{"1", "x", "1e99", "NotANumber", "не является числом"},
-    FaultCase{QString(1'000'000, QLatin1Char('x')), "1", "1", "NotANumber", "не является числом"},
-    FaultCase{"1" + QString(1'000'000, QLatin1Char('0')), "1", "1", "Overflow", "вышло за пределы"},
-    FaultCase{"1", "1e20", "1", "Overflow", "вышло за пределы"},
-    FaultCase{"0", "-5", "1", "DivisionByZero", "Деление на ноль"},
-    FaultCase{"0", "0", "1", "InvalidOperation", "Ноль, делённый на ноль"}));
+    FaultCase{"", "", "", "NotANumber", kNotANumberA},
+    FaultCase{"1", "x", "1e99", "NotANumber", kNotANumberB},   // the first bad text decides
+    FaultCase{QString(1'000'000, QLatin1Char('x')), "1", "1", "NotANumber", kNotANumberA},
+    FaultCase{"1" + QString(1'000'000, QLatin1Char('0')), "1", "1", "Overflow", kOverflowA},
+    FaultCase{"1", "1", "-1e39", "Overflow", kOverflowC},
+    FaultCase{"1", "1e20", "1", "Overflow", kOverflow},         // D, not a coefficient
+    FaultCase{"0", "-5", "1", "DivisionByZero", kDivisionByZero},
+    FaultCase{"0", "0", "1", "InvalidOperation", kInvalidOperation}));
 // clang-format on
 
 using ProgramEndTest = WindowTest;
