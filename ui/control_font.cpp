@@ -3,16 +3,15 @@
 
 #include "ui/control_font.h"
 
-namespace ui {
+#include <QStringList>
 
-QStringList controlFaceSubstitutes()
-{
-    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-}
+namespace ui {
 
 void registerControlFaceSubstitutes()
 {
-    QFont::insertSubstitutions(QString::fromLatin1(kControlFace), controlFaceSubstitutes());
+    QFont::insertSubstitutions(
+        QString::fromLatin1(kControlFace),
+        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont controlFont(qreal points, bool bold)

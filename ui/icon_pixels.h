@@ -5,8 +5,8 @@
 // PNG renderings (packaging/icons/icon_to_pixels.cpp).
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <span>
 
 namespace ui {
 
@@ -15,8 +15,8 @@ struct IconPixels {
     const std::uint32_t* argb32;  // premultiplied ARGB32, row by row
 };
 
-// The sizes a window manager shows for a window: title bar, task list,
-// window switcher.
-extern const std::array<IconPixels, 5> kIconPixels;
+// One image for each size a window manager shows for a window (title bar,
+// task list, window switcher): the sizes ui/CMakeLists.txt lists.
+extern const std::span<const IconPixels> kIconPixels;
 
 }  // namespace ui

@@ -17,14 +17,6 @@
 #include "ui/layout_table.h"
 
 namespace ui {
-namespace {
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent), controls_(buildLayout(*this)), equation_(new EquationLine(controls_.equation, this))
@@ -60,9 +52,9 @@ void MainWindow::calculate()
     const calc::RootTexts roots = calc::calculateRoots(controls_.coefficients[0]->text().toStdString(),
                                                        controls_.coefficients[1]->text().toStdString(),
                                                        controls_.coefficients[2]->text().toStdString());
-    controls_.results[0]->setText(fromUtf8(roots.firstRoot));
-    controls_.results[1]->setText(fromUtf8(roots.secondRoot));
-    controls_.results[2]->setText(fromUtf8(roots.message));
+    controls_.results[0]->setText(QString::fromStdString(roots.firstRoot));
+    controls_.results[1]->setText(QString::fromStdString(roots.secondRoot));
+    controls_.results[2]->setText(QString::fromStdString(roots.message));
     announce(*this, spokenResult(controls_.results));
 }
 

@@ -45,9 +45,8 @@ int main(int argc, char* argv[])
         out << "\n};\n\n";
         images << QStringLiteral("{%1, %2}").arg(image.width()).arg(name);
     }
-    out << "}  // namespace\n\n"
-           "const std::array<IconPixels, "
-        << images.size() << "> kIconPixels{{\n    " << images.join(QStringLiteral(",\n    "))
-        << ",\n}};\n\n}  // namespace ui\n";
+    out << "const IconPixels kImages[] = {\n    " << images.join(QStringLiteral(",\n    "))
+        << ",\n};\n\n}  // namespace\n\n"
+           "const std::span<const IconPixels> kIconPixels{kImages};\n\n}  // namespace ui\n";
     return 0;
 }

@@ -4,7 +4,8 @@
 // Every one of the 2^32 single bit patterns through singleToText and back
 // through textToSingle, on all cores. Finite values must come back bit for
 // bit, subnormals included; negative zero is written "0" and reads back as
-// +0. Opt-in (KORNEMER_FULL_SWEEP): it takes minutes, not seconds.
+// +0. Opt-in (KORNEMER_FULL_SWEEP): about 450 CPU-seconds, 35.5 s on 15
+// threads.
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -9,21 +9,17 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "calc/fault.h"
 #include "calc/number_text.h"
 #include "tests/calc/support.h"
+#include "tests/fuzz/require.h"
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzz::require;
 
 void requireRoundTrip(float value)
 {

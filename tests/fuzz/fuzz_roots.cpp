@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <variant>
@@ -18,14 +17,11 @@
 #include "calc/quadratic.h"
 #include "calc/roots.h"
 #include "tests/calc/support.h"
+#include "tests/fuzz/require.h"
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzz::require;
 
 // A root text must be singleToText's own writing of the single it reads as,
 // and that single the root (zeros of both signs are written "0").
