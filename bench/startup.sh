@@ -10,5 +10,5 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 runs=${2:-15}
 export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1024x768x24" \
+exec tests/x11/xvfb_run.sh -screen 0 1024x768x24 -- \
     "$build/bench/map_timer" "$runs" "$build/app/kornemer" "$build/bench/startup_floor"

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/app/kornemer}")
-exec xvfb-run -a -s "-screen 0 640x480x24" bash -c '
+exec tests/x11/xvfb_run.sh -screen 0 640x480x24 -- bash -c '
     set -euo pipefail
     source tests/app/x11_session.sh
     start_program "$1"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 
 # Helpers for driving the real kornemer on an X display (sourced).
-# Needs DISPLAY set (xvfb-run provides one) and xdotool.
+# Needs DISPLAY set (tests/x11/xvfb_run.sh provides one) and xdotool.
 
 readonly main_window_title='Программа "Корнемер"'
 readonly report_title='Корнемер: ошибка'

@@ -7,7 +7,7 @@
 # library and the font. Starts /usr/bin/kornemer there, offscreen and on X11
 # until its window maps, then purges the package and checks that nothing of
 # it is left. Needs root, debootstrap and the Debian mirror this machine's apt
-# uses; run it under xvfb-run.
+# uses; run it under tests/x11/xvfb_run.sh.
 #   usage: apt_install_test.sh DEB
 set -euo pipefail
 deb=$(realpath "$1")
