@@ -59,15 +59,30 @@ TEST_F(EchoTest, PasteAndCutAreEchoed)
     EXPECT_EQ(QApplication::clipboard()->text(), "712,5");
 }
 
-// Typed text is shown as typed: never markup, a link or an access key.
+// A label's pixels, in one format whether it is a window or a child.
+QImage drawn(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Typed text is shown as typed: never markup, a link or an access key. The
+// echo draws exactly what a plain-text label of its font and size draws.
 TEST_F(EchoTest, MarkupAndAmpersandsAreShownLiterally)
 {
+    QLabel* echo = label("leb1");
+    QLabel literal;
+    literal.setTextFormat(Qt::PlainText);
+    literal.setFont(echo->font());
+    literal.setPalette(echo->palette());
+    literal.setAlignment(echo->alignment());
+    literal.resize(echo->size());
     for (const QString& text :
          {QString("<b>x</b>"), QString("<img src=x.png>"), QString("&Ok"), QString("<a href=\"http://x\">y</a>")}) {
         field("Text1")->setText(text);
-        EXPECT_EQ(label("leb1")->text(), text);
-        EXPECT_EQ(label("leb1")->textFormat(), Qt::PlainText);
-        EXPECT_EQ(label("leb1")->buddy(), nullptr);  // no buddy, so '&' is no access key
+        literal.setText(text);
+        EXPECT_EQ(drawn(*echo), drawn(literal)) << text.toStdString();
+        EXPECT_EQ(echo->textFormat(), Qt::PlainText);
+        EXPECT_EQ(echo->buddy(), nullptr);  // no buddy, so '&' is no access key
     }
 }
 

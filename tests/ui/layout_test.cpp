@@ -146,17 +146,25 @@ TEST_F(LayoutTest, FontFaceIsTheFirstInstalledOfItsChain)
         EXPECT_TRUE(metrics.inFont(letter)) << expected.toStdString();
 }
 
-// korni3 paints its whole rectangle, red on light grey, even while empty.
+// korni3 paints its whole rectangle, red on light grey, even while empty,
+// whatever colour the theme gives the window around it.
 TEST_F(LayoutTest, MessageLabelFillsItsRectangle)
 {
+    const QColor windowColour(0, 0, 255);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, windowColour);
+    window->setPalette(palette);
     QLabel* message = label("korni3");
     const QColor background(212, 208, 200);
     for (const QString& text : {QString(), QString(" ")}) {
         message->setText(text);
-        const QImage image = message->grab().toImage();
-        for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1),
-                                    QPoint(image.width() / 2, image.height() / 2)})
-            EXPECT_EQ(image.pixelColor(corner), background);
+        const QImage image = window->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QRect strip(message->geometry().topLeft() * ratio, message->geometry().size() * ratio);
+        const QRect inside = strip.adjusted(1, 1, -1, -1);  // clear of a fractional edge
+        for (const QPoint point : {inside.topLeft(), inside.bottomRight(), inside.center()})
+            EXPECT_EQ(image.pixelColor(point), background) << point.x() << "," << point.y();
+        EXPECT_EQ(image.pixelColor(strip.topLeft() - QPoint(2, 2)), windowColour);  // the theme's colour took
     }
     EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_FALSE(label("korni2")->autoFillBackground());
