@@ -4,13 +4,24 @@
 # Builds the release from scratch: the Debian package, with Debian's
 # hardening flags, installed under /usr, and the source tarball of the last
 # commit. Two runs on the same tree give the same bytes.
-#   usage: scripts/release.sh [BUILD_DIR]     (default: build-release)
-# Leaves BUILD_DIR/package/kornemer_VERSION_ARCH.deb and, in a git checkout,
-# BUILD_DIR/package/kornemer-VERSION.tar.xz.
+#   usage: scripts/release.sh [BUILD_DIR [CMAKE_OPTION...]]
+#          (BUILD_DIR defaults to build-release in the source tree)
+# The options go to the configure, e.g. the release's identity:
+#   -DKORNEMER_MAINTAINER="Name <user@host>" -DKORNEMER_HOMEPAGE=https://...
+# (or DEBFULLNAME and DEBEMAIL in the environment, as dch reads them).
+# Leaves in BUILD_DIR/package/ kornemer_VERSION_ARCH.deb, its debugging
+# symbols kornemer-dbgsym_VERSION_ARCH.deb and, in a git checkout,
+# kornemer-VERSION.tar.xz.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source_dir=$PWD
-build=$(realpath -m "${1:-build-release}")
+# Physical paths, as git and the compiler see them, even when reached
+# through a symlink. BUILD_DIR is relative to where the script is called.
+source_dir=$(realpath "$(dirname "$(realpath "$0")")/..")
+build=$(realpath -m "${1:-$source_dir/build-release}")
+shift $(($# > 0 ? 1 : 0))
+cd "$source_dir"
+# As dpkg-buildpackage does: the package's modes are 755 and 644 whatever
+# the caller's umask.
+umask 022
 version=$(dpkg-parsechangelog -l CHANGELOG -S Version)
 
 # Every time stamp in the package is the last commit's, or the release's
@@ -24,7 +35,8 @@ else
 fi
 export SOURCE_DATE_EPOCH
 
-# Debian's flags, all hardening features on (BIND_NOW and PIE beside the
+# Debian's flags alone (the release preset keeps -O3 out of
+# CMAKE_CXX_FLAGS_RELEASE), all hardening features on (BIND_NOW and PIE beside the
 # default stack protector, fortify and RELRO). Read in the source directory,
 # which their -ffile-prefix-map then hides from the binary; the build
 # directory is hidden likewise, since its path reaches the debugging data and
@@ -36,13 +48,13 @@ LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS LDFLAGS
 
 rm -rf "$build/package"
-cmake --preset release --fresh -B "$build" >/dev/null
+cmake --preset release --fresh -B "$build" "$@" >/dev/null
 cmake --build "$build" --clean-first
 cpack --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
 rm -rf "$build/package/_CPack_Packages"
 
 if $in_git; then
-    git archive --format=tar --prefix="kornemer-$version/" HEAD | xz -9 -T1 >"$build/package/kornemer-$version.tar.xz"
+    git -c tar.umask=022 archive --format=tar --prefix="kornemer-$version/" HEAD | xz -9 -T1 >"$build/package/kornemer-$version.tar.xz"
     git diff --quiet HEAD || echo "note: the work tree differs from HEAD; the source tarball holds HEAD" >&2
 fi
 ls -1 "$build/package"/*

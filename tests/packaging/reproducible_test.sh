@@ -1,20 +1,68 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
-# A second release, built from scratch in another directory, is byte for
-# byte the first: the Debian package and the source tarball.
-#   usage: reproducible_test.sh RELEASE_SCRIPT FIRST_PACKAGE_DIR SECOND_BUILD_DIR
+# A second release of the same commit, built from scratch from a copy of
+# the source in a folder of another name and depth, under umask 002, on a
+# tmpfs (when root can mount one), in another time zone and locale and with
+# another number of jobs, is byte for byte the first: the Debian packages
+# and the source tarball. diffoscope, where installed, shows what differs.
+#   usage: reproducible_test.sh RELEASE_SCRIPT FIRST_PACKAGE_DIR SCRATCH_DIR [CMAKE_OPTION...]
 set -euo pipefail
 release=$1
 first=$2
-second=$3
-trap 'rm -rf "$second"' EXIT
-"$release" "$second" >/dev/null
+scratch=$3
+shift 3
+source_dir=$(realpath "$(dirname "$release")/..")
+
+cleanup() {
+    if mountpoint -q "$scratch"; then umount "$scratch"; fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+cleanup
+mkdir -p "$scratch"
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=2g,mode=755 kornemer-reproducible "$scratch"; then
+    echo "second release on a tmpfs"
+else
+    echo "cannot mount a tmpfs (needs root): the filesystem is not varied"
+fi
+
+# The copy holds the commit and the work tree's changes to its files;
+# outside git, the whole tree but its build directories.
+copy=$scratch/глубже/ещё-глубже/kornemer-копия
+mkdir -p "$copy"
+if [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$source_dir" ]; then
+    git clone --quiet --no-checkout "$source_dir" "$copy"
+    git -C "$copy" checkout --quiet --detach "$(git -C "$source_dir" rev-parse HEAD)"
+    git -C "$source_dir" diff --binary HEAD | git -C "$copy" apply --allow-empty
+else
+    tar -C "$source_dir" --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy" -xf -
+fi
+
+second=$scratch/сборка
+locale=C.UTF-8
+locale -a | grep -q -i '^ru_RU\.utf-\?8$' && locale=ru_RU.UTF-8
+(
+    umask 002
+    export TZ=Pacific/Kiritimati LC_ALL=$locale CMAKE_BUILD_PARALLEL_LEVEL=3
+    "$copy/scripts/release.sh" "$second" "$@" >/dev/null
+)
+
 count=0
+differ=()
 for file in "$first"/*; do
-    cmp "$file" "$second/package/$(basename "$file")"
+    name=$(basename "$file")
     count=$((count + 1))
+    cmp "$file" "$second/package/$name" || differ+=("$name")
 done
 [ "$count" -gt 0 ] || { echo "no release files in $first" >&2; exit 1; }
+if [ ${#differ[@]} -gt 0 ]; then
+    if command -v diffoscope >/dev/null; then
+        for name in "${differ[@]}"; do
+            diffoscope --text - "$first/$name" "$second/package/$name" | head -n 200 >&2 || true
+        done
+    fi
+    exit 1
+fi
 [ "$(ls "$second/package" | wc -l)" -eq "$count" ] || { echo "the second release made other files" >&2; exit 1; }
 echo "$count release files byte-identical"
