@@ -11,7 +11,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/package_trees.cmake")
 file(REMOVE_RECURSE "${dbgsym_tree}")
 file(GLOB programs "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/bin/*")
 foreach(program IN LISTS programs)
-    execute_process(COMMAND "${CPACK_KORNEMER_READELF}" -n "${program}"
+    # readelf speaks the caller's language: its words in C.
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${CPACK_KORNEMER_READELF}" -n "${program}"
         OUTPUT_VARIABLE notes COMMAND_ERROR_IS_FATAL ANY)
     if(NOT notes MATCHES "Build ID: ([0-9a-f][0-9a-f])([0-9a-f]+)")
         message(FATAL_ERROR "${program} has no build id")

@@ -35,15 +35,16 @@ else
 fi
 export SOURCE_DATE_EPOCH
 
-# Debian's flags alone (the release preset keeps -O3 out of
-# CMAKE_CXX_FLAGS_RELEASE), all hardening features on (BIND_NOW and PIE beside the
-# default stack protector, fortify and RELRO). Read in the source directory,
-# which their -ffile-prefix-map then hides from the binary; the build
-# directory is hidden likewise, since its path reaches the debugging data and
-# so the build id. CMake takes the flags from the environment on a fresh
-# configure; it has no CPPFLAGS of its own.
+# Debian's flags alone (the release preset keeps CMake's -O3 out), all
+# hardening features on (BIND_NOW and PIE beside the default stack
+# protector, fortify and RELRO). The source and build directories are
+# hidden from the binary, since their paths reach the debugging data and so
+# the build id: dpkg-buildflags maps the source directory only where its
+# path is plain ASCII, so both maps are given here. CMake takes the flags
+# from the environment on a fresh configure; it has no CPPFLAGS of its own.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -ffile-prefix-map=$build=build"
+path_maps="-ffile-prefix-map=$source_dir=. -ffile-prefix-map=$build=build"
+CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) $path_maps"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS LDFLAGS
 

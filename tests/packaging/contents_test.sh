@@ -5,8 +5,10 @@
 # libraries its binary needs and on the font the layout is measured for, by
 # what the packages installed here hold rather than by their names, and its
 # binary is built as Debian builds: hardened (BIND_NOW, PIE, stack
-# protector), stripped, with no RUNPATH. Its copyright file is
-# machine-readable.
+# protector), with no RUNPATH, at dpkg-buildflags' optimisation level and no
+# other, and stripped as dh_strip strips: no symbols, no .comment or .note,
+# its debugging data in the -dbgsym package beside it, found by build id and
+# by .gnu_debuglink. Its copyright file is machine-readable.
 #   usage: contents_test.sh DEB EXPECTED_FILE_LIST
 set -euo pipefail
 deb=$1
@@ -84,6 +86,34 @@ symbols=$(readelf --dyn-syms -W "$program")
 grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "kornemer has no stack protector"
 sections=$(readelf -S -W "$program")
 ! grep -E '\.symtab|\.debug_' <<<"$sections" || fail "kornemer is not stripped"
+! grep -E '\] \.(comment|note) ' <<<"$sections" || fail "kornemer keeps a .comment or .note section"
+
+# The debugging symbols: kornemer-dbgsym, beside the package.
+version=$(dpkg-deb -f "$deb" Version)
+dbgsym=$(dirname "$deb")/kornemer-dbgsym_${version}_$(dpkg-deb -f "$deb" Architecture).deb
+[ -f "$dbgsym" ] || fail "no $dbgsym"
+build_id=$(readelf -n "$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
+debug_path=./usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+[ "$(dpkg-deb -c "$dbgsym" | awk '$1 !~ /^d/ { print $1, $NF }')" = "-rw-r--r-- $debug_path
+lrwxrwxrwx kornemer" ] || fail "kornemer-dbgsym does not hold just $debug_path (0644) and its doc link"
+for field in "Depends:kornemer (= $version)" "Auto-Built-Package:debug-symbols" "Build-Ids:$build_id" "Section:debug"; do
+    [ "$(dpkg-deb -f "$dbgsym" "${field%%:*}")" = "${field#*:}" ] || fail "kornemer-dbgsym's ${field%%:*} is not ${field#*:}"
+done
+dpkg-deb -x "$dbgsym" "$work/dbgsym"
+debug_file=$work/dbgsym/$debug_path
+objcopy --dump-section .gnu_debuglink="$work/debuglink" "$program" 2>/dev/null || fail "kornemer has no .gnu_debuglink"
+/usr/bin/python3 - "$work/debuglink" "$debug_file" <<'PYTHON' || fail "kornemer's .gnu_debuglink does not name its debug file"
+import os, struct, sys, zlib
+link = open(sys.argv[1], "rb").read()
+name = link.split(b"\0")[0].decode()
+crc, = struct.unpack("<I", link[-4:])
+assert name == os.path.basename(sys.argv[2]), name
+assert crc == zlib.crc32(open(sys.argv[2], "rb").read()), "CRC"
+PYTHON
+# Compiled at dpkg-buildflags' -O level only, as each unit's producer says.
+wanted=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS | grep -o -E '(^| )-O[^ ]*' | tr -d ' ')
+levels=$(readelf --debug-dump=info -z "$debug_file" 2>/dev/null | grep DW_AT_producer | grep -o -E ' -O[^ ]*' | sort -u | tr -d ' ')
+[ "$levels" = "$wanted" ] || fail "compiled at $(echo $levels), not dpkg-buildflags' $wanted alone"
 
 /usr/bin/python3 -c 'import sys; from debian.copyright import Copyright; Copyright(open(sys.argv[1]), strict=True)' \
     "$work/root/usr/share/doc/kornemer/copyright" || fail "the copyright file is not in the DEP-5 format"
