@@ -1,15 +1,12 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include <QApplication>
-
-#include "ui/application_setup.h"
 #include "ui/main_window.h"
+#include "ui/program_start.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    ui::setUpApplication();
+    const auto application = ui::startApplication(argc, argv);
     ui::MainWindow window;
     window.show();
     return QApplication::exec();

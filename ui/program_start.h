@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
+// The program's start: the application object, or, where no display can be
+// opened, one clear line and an exit of its own.
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+namespace ui {
+
+// The exit status when no display can be opened; 0 is a normal close and
+// 1 follows a fault report (kFaultExitStatus).
+inline constexpr int kNoDisplayExitStatus = 2;
+
+// Makes the QApplication and sets it up (setUpApplication). Where the
+// windowing platform cannot start, it prints "Корнемер: не удалось открыть
+// дисплей … / kornemer: cannot open display …" to standard error and exits
+// with kNoDisplayExitStatus, instead of Qt's abort. argc must outlive the
+// application, as QApplication requires.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
+
+}  // namespace ui
