@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
 # A second release of the same commit, built from scratch from a copy of
-# the source in a folder of another name and depth, under umask 002, on a
-# tmpfs (when root can mount one), in another time zone and locale and with
-# another number of jobs, is byte for byte the first: the Debian packages
-# and the source tarball. diffoscope, where installed, shows what differs.
+# the source in a folder of another name and depth, called through a
+# symlink, under umask 002, on a tmpfs (when root can mount one), in another
+# time zone and locale and with another number of jobs, is byte for byte
+# the first: the Debian packages and the source tarball. diffoscope, where
+# installed, shows what differs.
 #   usage: reproducible_test.sh RELEASE_SCRIPT FIRST_PACKAGE_DIR SCRATCH_DIR [CMAKE_OPTION...]
 set -euo pipefail
 release=$1
@@ -45,7 +46,10 @@ locale -a | grep -q -i '^ru_RU\.utf-\?8$' && locale=ru_RU.UTF-8
 (
     umask 002
     export TZ=Pacific/Kiritimati LC_ALL=$locale CMAKE_BUILD_PARALLEL_LEVEL=3
-    "$copy/scripts/release.sh" "$second" "$@" >/dev/null
+    # Called through a symlink to the copy, from another folder.
+    ln -s "$copy" "$scratch/link"
+    cd "$scratch"
+    link/scripts/release.sh "$second" "$@" >/dev/null
 )
 
 count=0
