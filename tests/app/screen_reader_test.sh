@@ -4,40 +4,66 @@
 # The real program as a blind user meets it: Orca reading it over AT-SPI,
 # speaking through speech-dispatcher and espeak-ng into a null ALSA sink,
 # its debug log recording every utterance. The user tabs through the
-# fields, types the coefficients, presses the button by KEY, and Orca must
-# speak each field and then the result, with no further key.
-#   usage: screen_reader_test.sh KORNEMER A B C KEY SPOKEN_RESULT
-# Run on an X display of its own (xvfb-run); starts its own session bus.
+# fields and types the coefficients A, B and C; Orca must name each field
+# and the button. Then each STEP runs in turn, from the button and back to
+# it, and checks what Orca said:
+#   press KEY RESULT   KEY pressed on the button: one announcement of RESULT
+#   hold KEY RESULT    KEY held down for 2 s, the keyboard repeating: still one
+#   where_am_i         Orca's Where am I on the button repeats the last result
+#   flat_review        the line above the button, in flat review, is the whole
+#                      equation as written, the square in its place
+#   words              in each field, moves by words at its end, inside and at
+#                      its start, then Tab: the next control is still spoken
+#                      (the window did not freeze)
+#   back               Shift+Tab back through the fields: each is named, then
+#                      its value is spoken once
+#   usage: [KORNEMER_ORCA_LOG=FILE] KORNEMER_ANNOUNCED_BY=notification|announcement \
+#          screen_reader_test.sh KORNEMER A B C STEP...
+# Run on an X display of its own; starts its own process namespace and
+# session bus. Exits 77 (skipped) where it cannot have a namespace.
 set -euo pipefail
 
+readonly skipped=77
+
+# Orca refuses to start while another Orca of the same user runs (it asks
+# pgrep), whatever its display, as the user's own screen reader may well
+# be. In a process namespace of its own, with its own /proc, this run sees
+# only its own processes, and everything it started ends with it.
+if [ -z "${KORNEMER_ORCA_NAMESPACE:-}" ]; then
+    namespace=(unshare --pid --fork --kill-child)
+    [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --pid --fork --kill-child)
+    # unshare mounts the namespace's /proc itself where / is a mount point.
+    # In a chroot it is not, and unshare cannot make every mount private:
+    # there /proc alone is made private and mounted anew.
+    own_proc='mount --make-private /proc && mount -t proc proc /proc'
+    if refusal=$("${namespace[@]}" --mount-proc true 2>&1); then
+        namespace+=(--mount-proc)
+    elif refusal+=$'\n'$("${namespace[@]}" --mount --propagation unchanged sh -c "$own_proc" 2>&1); then
+        namespace+=(--mount --propagation unchanged sh -c "$own_proc && exec \"\$0\" \"\$@\"")
+    else
+        echo "SKIPPED: this user cannot have a process namespace of its own, and Orca" \
+            "would not start beside another Orca of this user. ${namespace[*]}: $refusal" >&2
+        exit $skipped
+    fi
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    status=0
+    KORNEMER_ORCA_NAMESPACE=$work "${namespace[@]}" "$0" "$@" || status=$?
+    exit $status
+fi
+# The first process of the namespace: the session runs under it, and when
+# it ends, the kernel ends everything still running in the namespace.
 if [ -z "${KORNEMER_SESSION_BUS:-}" ]; then
-    # Serialised across builds on one machine: Orca refuses to start while
-    # another Orca of the same user runs, whatever its display.
-    exec flock --wait 120 "${TMPDIR:-/tmp}/kornemer-screen-reader.lock" \
-        env KORNEMER_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
+    KORNEMER_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
+    exit
 fi
 
 program=$1
 coefficients=("$2" "$3" "$4")
-press_key=$5
-spoken_result=$6
+shift 4
+announced_by=${KORNEMER_ANNOUNCED_BY:?how the program announces: notification or announcement}
 source "$(dirname "$0")/x11_session.sh"
-
-work=$(mktemp -d)
-started=()
-# Waits for everything it started to end, Orca above all: the next Orca
-# would refuse to start beside it. What ignores the request gets 5 s.
-cleanup() {
-    if [ ${#started[@]} -gt 0 ]; then
-        kill "${started[@]}" 2>/dev/null || true
-        (sleep 5 && kill -9 "${started[@]}") >/dev/null 2>&1 &
-        local watchdog=$!
-        wait "${started[@]}" 2>/dev/null || true
-        kill "$watchdog" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+work=$KORNEMER_ORCA_NAMESPACE
 
 # A user of our own: settings in memory, a home, a runtime directory.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE=
@@ -55,6 +81,8 @@ printf 'AudioOutputMethod "alsa"\nDefaultModule espeak-ng\n' >>"$XDG_CONFIG_HOME
 # goes to its standard error (line-buffered) once its level is lowered from
 # its own start-up file; --debug-file would buffer it in blocks.
 orca_log=$work/orca.log
+# KORNEMER_ORCA_LOG names a file to keep the whole log in, to see why.
+[ -z "${KORNEMER_ORCA_LOG:-}" ] || trap 'cp "$orca_log" "$KORNEMER_ORCA_LOG"' EXIT
 echo 'import orca.debug; orca.debug.debugLevel = orca.debug.LEVEL_INFO' >"$XDG_DATA_HOME/orca/orca-customizations.py"
 
 # Waits (up to $2 s) for the command in the remaining arguments to succeed.
@@ -68,41 +96,234 @@ wait_until() {
     echo "timed out waiting for $what" >&2
     return 1
 }
-spoken() { grep -aqF "SPEECH OUTPUT: '$1" "$orca_log"; }
-# Waits for Orca to have said something that begins with $1.
+
+# What Orca has said, one utterance a line, from the log's
+#   SPEECH OUTPUT: 'Вычислить push button.'{'established': False}
+all_utterances() { sed -nE "s/^.*SPEECH OUTPUT: '(.*)' ?\[?\{.*$/\1/p" "$orca_log"; }
+# Each step hears only what Orca said after its first key.
+step=start
+heard_before=0
+logged_before=0
+begin_step() {
+    step=$1
+    heard_before=$(all_utterances | wc -l)
+    logged_before=$(wc -l <"$orca_log")
+}
+# Whether Orca's log has, since the step began, a line with this text.
+logged() { tail -n +$((logged_before + 1)) "$orca_log" | grep -aF -- "$1" >/dev/null; }
+heard() { all_utterances | tail -n +$((heard_before + 1)); }
+# Orca's words differ between its releases ("push button" or "button";
+# "notification" before the text or as an utterance of its own), so the
+# checks read everything heard in the step as one line.
+heard_as_line() { heard | tr '\n' ' ' | tr -s ' '; }
+fail() {
+    echo "Orca said:" >&2
+    all_utterances | awk -v n="$heard_before" 'NR <= n { print "    " $0 }' >&2
+    echo "step '$step' failed: $1" >&2
+    echo "Orca said in this step:" >&2
+    heard | sed 's/^/    /' >&2
+    exit 1
+}
+# Waits for Orca to have said, in this step, words that match the
+# extended regular expression $1; $2 says what they mean.
 wait_for_speech() {
-    wait_until "Orca to say '$1'" 20 spoken "$1" || {
-        echo "Orca said:" >&2
-        grep -a "SPEECH OUTPUT" "$orca_log" >&2 || tail -n 20 "$orca_log" >&2
-        return 1
-    }
+    local pattern=$1 meaning=$2
+    for _ in $(seq 200); do
+        heard_as_line | grep -aE -- "$pattern" >/dev/null && return 0
+        sleep 0.1
+    done
+    fail "Orca did not say $meaning (/$pattern/)"
+}
+# Waits until Orca has been silent for a second (at most 10 s).
+wait_for_silence() {
+    local count last=-1 quiet=0
+    for _ in $(seq 100); do
+        count=$(all_utterances | wc -l)
+        if [ "$count" -eq "$last" ]; then
+            quiet=$((quiet + 1))
+            [ $quiet -ge 10 ] && return 0
+        else
+            quiet=0
+            last=$count
+        fi
+        sleep 0.1
+    done
+}
+# A regular expression matching the text literally.
+literal() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|/]/\\&/g'; }
+# How often the text $1 was spoken as words of their own, not inside
+# others ("2" is not in "2,5"): in this step, or in the text $2.
+occurrences() {
+    local spoken
+    spoken=${2-$(heard_as_line)}
+    printf '%s\n' "$spoken" | grep -aoP -- "(?<![^ ])\Q$1\E(?=[ .]|$)" | wc -l
+}
+
+readonly field_names=("Коэффициент a" "Коэффициент b" "Коэффициент c")
+readonly button_spoken="Вычислить (push )?button"
+# The control that a Tab from the field at index $1 reaches.
+next_control() {
+    if [ "$1" -lt 2 ]; then
+        literal "${field_names[$(($1 + 1))]}"
+    else
+        echo "$button_spoken"
+    fi
+}
+
+# The result, announced once with no further key, as the program says it
+# is announced: built against Qt 6.8 or later through Qt's own
+# announcement (AT-SPI's Announcement signal, which Orca presents as a
+# message), before it through a notification shown (which Orca speaks
+# with its role word).
+announced_once() {
+    local result=$1
+    case $announced_by in
+        notification)
+            wait_for_speech "notification $(literal "$result")" "the result, as a notification" ;;
+        announcement)
+            wait_for_speech "$(literal "$result")" "the result"
+            logged "EVENT MANAGER: object:announcement for" ||
+                fail "the result did not come as an announcement (object:announcement)" ;;
+    esac
+    wait_for_silence
+    [ "$(occurrences "$result")" -eq 1 ] || fail "the result was announced $(occurrences "$result") times"
+    last_result=$result
+}
+
+press() {
+    begin_step "press $1"
+    xdotool key "$1"
+    announced_once "$2"
+}
+
+hold() {
+    begin_step "hold $1"
+    xset q | grep 'auto repeat: *on' >/dev/null || fail "the keyboard does not repeat: $(xset q | grep 'auto repeat')"
+    xdotool keydown "$1"
+    sleep 2
+    xdotool keyup "$1"
+    announced_once "$2"
+}
+
+where_am_i() {
+    begin_step where_am_i
+    xdotool key KP_Enter
+    wait_for_speech "$button_spoken.*$(literal "$last_result")" "the button and then the last result"
+    wait_for_silence
+}
+
+flat_review() {
+    local square='(в квадрате|²)'
+    begin_step flat_review
+    xdotool key KP_Home
+    wait_for_speech "$(literal "${coefficients[0]}") X $square \+ $(literal "${coefficients[1]}") X \+ $(literal "${coefficients[2]}") = 0" \
+        "the equation with the square after the first X"
+    wait_for_silence
+}
+
+# Tab from the field at index $1: the next control is spoken ($2 says
+# after what).
+tab_from() {
+    xdotool key Tab
+    wait_for_speech "$(next_control "$1")" "the next control${2:-}"
+    wait_for_silence
+}
+
+# Shift+Tab from the control after the field at index $1 into it: its
+# name is spoken.
+shift_tab_into() {
+    begin_step "Shift+Tab into ${field_names[$1]}"
+    xdotool key shift+Tab
+    wait_for_speech "$(literal "${field_names[$1]}")" "the field's name"
+    wait_for_silence
+}
+
+back() {
+    local i name value utterance before_name
+    for i in 2 1 0; do
+        name=${field_names[$i]} value=${coefficients[$i]}
+        shift_tab_into $i
+        # The value once and after the name; no copy of it cut short
+        # ("-3", "selected", "Коэффициент b text.", "- selected.").
+        [ -n "$value" ] || continue
+        before_name=$(heard_as_line)
+        before_name=${before_name%%"$name"*}
+        [ "$(occurrences "$value" "$before_name")" -eq 0 ] || fail "the value '$value' came before the name"
+        [ "$(occurrences "$value")" -eq 1 ] || fail "the value '$value' was spoken $(occurrences "$value") times"
+        while IFS= read -r utterance; do
+            utterance=${utterance%.}
+            utterance=${utterance% selected}
+            if [ -n "$utterance" ] && [ "$utterance" != "$value" ] && [ "${value#"$utterance"}" != "$value" ]; then
+                fail "the value was also spoken cut short, as '$utterance'"
+            fi
+        done < <(heard)
+    done
+    for i in 0 1 2; do
+        begin_step "Tab from ${field_names[$i]}"
+        tab_from $i
+    done
+}
+
+# A key pressed while Control is held, as a hand does it: xdotool's own
+# chord can let Control go before the key is seen, and Orca then takes
+# the move for one by character.
+with_control() {
+    xdotool keydown ctrl
+    sleep 0.1
+    xdotool key "$1"
+    sleep 0.1
+    xdotool keyup ctrl
+}
+
+words() {
+    local i move
+    for i in 2 1 0; do
+        shift_tab_into $i
+    done
+    for i in 0 1 2; do
+        begin_step "words in ${field_names[$i]}"
+        # Orca asks for the word at the caret: at the end of the text,
+        # inside it and at its start (where a '-' begins it).
+        for move in End ctrl+Left ctrl+Right Left ctrl+Right Home ctrl+Right ctrl+Left; do
+            case $move in
+                ctrl+*) with_control "${move#ctrl+}" ;;
+                *) xdotool key "$move" ;;
+            esac
+            sleep 0.3
+        done
+        tab_from $i " after moves by words (has the window frozen?)"
+    done
 }
 
 openbox >"$work/openbox.log" 2>&1 &
-started+=($!)
 # Asking for the accessibility bus starts it, through the session bus.
 wait_until "the accessibility bus" 20 \
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
 speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
     --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" --log-dir "$work" >/dev/null 2>&1 &
-started+=($!)
 wait_until "speech-dispatcher" 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 
-no_other_orca() { ! pgrep -u "$(id -u)" -x orca; }
-wait_until "another Orca of this user to end" 30 no_other_orca
+touch "$orca_log"
 orca 2>"$orca_log" >/dev/null &
-started+=($!)
-wait_for_speech "Screen reader on."
+begin_step "Orca's start"
+wait_for_speech "Screen reader on" "that it is on"
 
+begin_step "the program's start"
 start_program "$program"
-started+=("$program_pid")
-wait_for_speech "Коэффициент a"
-names=("Коэффициент b" "Коэффициент c" "Вычислить push button")
+wait_for_speech "$(literal "${field_names[0]}")" "the first field"
 for i in 0 1 2; do
+    begin_step "typing into ${field_names[$i]}, then Tab"
     [ -n "${coefficients[$i]}" ] && xdotool type --delay 20 -- "${coefficients[$i]}"
-    xdotool key Tab
-    wait_for_speech "${names[$i]}"
+    tab_from $i
 done
-xdotool key "$press_key"
-wait_for_speech "notification $spoken_result"
-grep -a "SPEECH OUTPUT" "$orca_log"
+last_result=
+
+while [ $# -gt 0 ]; do
+    case $1 in
+        press | hold) "$1" "$2" "$3"; shift 3 ;;
+        where_am_i | flat_review | words | back) "$1"; shift ;;
+        *) echo "no step '$1'" >&2; exit 2 ;;
+    esac
+done
+echo "Orca said:"
+all_utterances | sed 's/^/    /'
