@@ -14,6 +14,68 @@
 namespace ui {
 namespace {
 
+// The part of a field's text that it shows, laid out: the field scrolls
+// its text, so only the characters between its edges (and the caret) are
+// measured, however long the text.
+class ShownLine {
+public:
+    explicit ShownLine(const QLineEdit& field) : ShownLine(field, shownRange(field)) {}
+
+    // In the field's coordinates; empty for a character out of sight.
+    QRect characterRect(int offset) const
+    {
+        if (offset < first_ || offset >= first_ + measured_.measured())
+            return {};
+        const int left = measured_.x(offset - first_);
+        return {left_ + left, top_, measured_.x(offset - first_ + 1) - left, height_};
+    }
+
+    int offsetAt(const QPoint& inField) const
+    {
+        if (inField.y() < top_ || inField.y() >= top_ + height_)
+            return -1;
+        const int offset = measured_.offsetAt(inField.x() - left_);
+        return offset < 0 ? -1 : static_cast<int>(first_) + offset;
+    }
+
+private:
+    struct Range {
+        QString text;  // what is laid out
+        int first, caret;
+        QRect caretRect;
+    };
+
+    // The field keeps its caret in sight, so what it shows lies within
+    // its width of the caret, on either side.
+    static Range shownRange(const QLineEdit& field)
+    {
+        const QString text = field.displayText();
+        const qsizetype caret = std::min<qsizetype>(field.cursorPosition(), text.size());
+        const auto covering = [&](Direction direction) {
+            return charactersCovering(text, caret, direction, field.font(), &field, field.width()) + 1;
+        };
+        const qsizetype first = std::max<qsizetype>(0, caret - covering(Direction::Leftwards));
+        const qsizetype last = std::min(text.size(), caret + covering(Direction::Rightwards));
+        return {text.mid(first, last - first), static_cast<int>(first), static_cast<int>(caret),
+                field.inputMethodQuery(Qt::ImCursorRectangle).toRect()};
+    }
+
+    ShownLine(const QLineEdit& field, const Range& range)
+        : first_(range.first), measured_(range.text, field.font(), &field), top_(range.caretRect.top()),
+          height_(field.fontMetrics().height())
+    {
+        // The caret's rectangle is centred on the caret (Qt pads it equally
+        // on both sides).
+        const int caretX = qRound(QRectF(range.caretRect).center().x());
+        left_ = caretX - measured_.x(range.caret - first_);
+    }
+
+    int first_;  // the offset of the first character laid out
+    MeasuredLine measured_;
+    int left_ = 0;  // the x of that character's left edge
+    int top_, height_;
+};
+
 class FieldAccessible : public QAccessibleWidget, public TextReading, public QAccessibleEditableTextInterface {
 public:
     explicit FieldAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
@@ -86,30 +148,17 @@ public:
         setCursorPosition(startIndex);
     }
 
-    // The field scrolls its text: the caret, whose rectangle the field
-    // gives, fixes where the laid-out line stands on the screen.
+    // What the field shows of the character, in screen coordinates.
     QRect characterRect(int offset) const override
     {
-        const QString shown = field()->displayText();
-        if (offset < 0 || offset >= shown.size())
-            return {};
-        const MeasuredLine measured(shown, field()->font(), field());
-        const Line line = place(measured);
-        const int left = line.left + measured.x(offset);
-        const QRect character =
-            QRect(left, line.top, line.left + measured.x(offset + 1) - left, line.height).intersected(field()->rect());
+        const QRect character = ShownLine(*field()).characterRect(offset).intersected(field()->rect());
         return character.isEmpty() ? QRect() : QRect(field()->mapToGlobal(character.topLeft()), character.size());
     }
 
     int offsetAtPoint(const QPoint& point) const override
     {
         const QPoint inField = field()->mapFromGlobal(point);
-        const QString shown = field()->displayText();
-        const MeasuredLine measured(shown, field()->font(), field());
-        const Line line = place(measured);
-        if (!field()->rect().contains(inField) || inField.y() < line.top || inField.y() >= line.top + line.height)
-            return -1;
-        return measured.offsetAt(inField.x() - line.left);
+        return field()->rect().contains(inField) ? ShownLine(*field()).offsetAt(inField) : -1;
     }
 
     // Through the field's own editing, so its undo, signals and echo follow.
@@ -137,21 +186,6 @@ public:
 private:
     QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
     int clamped(int offset) const { return std::clamp(offset, 0, static_cast<int>(field()->text().size())); }
-
-    // Where the field's line of text stands, in its coordinates: the x of
-    // offset 0 (left of the field once it scrolls), and the line's top and height.
-    struct Line {
-        int left, top, height;
-    };
-    Line place(const MeasuredLine& measured) const
-    {
-        // The caret's rectangle is centred on the caret (Qt pads it equally
-        // on both sides).
-        const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int caretX = qRound(QRectF(caret).center().x());
-        const int left = caretX - measured.x(std::min<qsizetype>(field()->cursorPosition(), measured.measured()));
-        return {left, caret.top(), field()->fontMetrics().height()};
-    }
 };
 
 }  // namespace

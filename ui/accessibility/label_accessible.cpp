@@ -94,7 +94,7 @@ private:
         const int margin = l->margin();
         const QRect area = l->contentsRect().adjusted(margin, margin, -margin, -margin);
         const Qt::Alignment alignment = QStyle::visualAlignment(Qt::LeftToRight, l->alignment());
-        if (alignment == (Qt::AlignLeft | Qt::AlignTop))
+        if ((alignment & Qt::AlignLeft) && (alignment & Qt::AlignTop))
             return area;
         return l->style()->itemTextRect(l->fontMetrics(), area, alignment, l->isEnabled(), text);
     }

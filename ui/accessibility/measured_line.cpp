@@ -11,9 +11,9 @@
 namespace ui {
 namespace {
 
-void layOut(QTextLayout& layout, const QString& text)
+void layOut(QTextLayout& layout, QStringView text)
 {
-    layout.setText(text);
+    layout.setText(text.toString());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -25,7 +25,7 @@ void layOut(QTextLayout& layout, const QString& text)
 
 }  // namespace
 
-MeasuredLine::MeasuredLine(const QString& text, const QFont& font, const QPaintDevice* device, qreal width)
+MeasuredLine::MeasuredLine(QStringView text, const QFont& font, const QPaintDevice* device, qreal width)
     : layout_(QString(), font, device)
 {
     // Twice as much text each round, until it reaches past the width: at
@@ -36,6 +36,21 @@ MeasuredLine::MeasuredLine(const QString& text, const QFont& font, const QPaintD
         if (count == text.size() || layout_.lineAt(0).naturalTextWidth() > width)
             break;
         count = std::min(text.size(), count * 2);
+    }
+}
+
+qsizetype charactersCovering(QStringView text, qsizetype position, Direction direction, const QFont& font,
+                             const QPaintDevice* device, qreal width)
+{
+    const qsizetype available = direction == Direction::Leftwards ? position : text.size() - position;
+    QTextLayout layout(QString(), font, device);
+    qsizetype count = std::min<qsizetype>(available, 64);
+    for (;;) {
+        layOut(layout,
+               direction == Direction::Leftwards ? text.sliced(position - count, count) : text.sliced(position, count));
+        if (count == available || layout.lineAt(0).naturalTextWidth() > width)
+            return count;
+        count = std::min(available, count * 2);
     }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QTextLayout>
 
 #include <limits>
@@ -20,7 +21,7 @@ class MeasuredLine {
 public:
     // Lays out enough of text to cover width pixels (all of it for an
     // infinite width), in font on device.
-    MeasuredLine(const QString& text, const QFont& font, const QPaintDevice* device,
+    MeasuredLine(QStringView text, const QFont& font, const QPaintDevice* device,
                  qreal width = std::numeric_limits<qreal>::infinity());
 
     // How many characters were laid out: every one that begins within the width.
@@ -33,5 +34,13 @@ public:
 private:
     QTextLayout layout_;
 };
+
+enum class Direction { Leftwards, Rightwards };
+
+// How many characters, from position in direction, it takes to cover width
+// pixels (all there are when they cover less), measured as MeasuredLine
+// does: at most twice as many as needed.
+qsizetype charactersCovering(QStringView text, qsizetype position, Direction direction, const QFont& font,
+                             const QPaintDevice* device, qreal width);
 
 }  // namespace ui
