@@ -207,6 +207,8 @@ TEST_F(AccessibilityTest, ResultLabelsGiveTheirTextWhereTheyDrawIt)
         const int rightMargin = onScreen.right() - previous.right();
         if (result->alignment() & Qt::AlignHCenter) {
             EXPECT_LE(std::abs(leftMargin - rightMargin), 2);
+            const QPoint beforeText(onScreen.left() + leftMargin / 2, text->characterRect(0).center().y());
+            EXPECT_EQ(text->offsetAtPoint(beforeText), -1) << "no character left of centred text";
         } else {
             EXPECT_EQ(leftMargin, 0);
         }
