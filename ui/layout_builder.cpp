@@ -15,6 +15,7 @@
 #include <limits>
 #include <vector>
 
+#include "ui/accessibility/field_focus.h"
 #include "ui/button_keys.h"
 #include "ui/control_font.h"
 #include "ui/layout_table.h"
@@ -33,6 +34,7 @@ QLineEdit* createField(const ControlRow& row, QWidget& window)
     auto* field = new QLineEdit(QString::fromUtf8(row.text), &window);
     field->setMaxLength(std::numeric_limits<int>::max());  // no limit, unlike Qt's 32767
     field->setAlignment(row.alignment);
+    selectAfterFocusIsTold(*field);
     return field;
 }
 

@@ -390,6 +390,33 @@ TEST_F(ListenedTest, TheButtonDescribesTheLastResult)
     EXPECT_EQ(results(), QStringList({"2", "-2", " "}));
 }
 
+// Tab into a filled field: assistive technology hears of the focus before
+// the field selects its text, so the name comes before the value. The
+// whole text is selected all the same, as Qt's fields do.
+TEST_F(ListenedTest, TabTellsTheFocusBeforeTheFieldSelects)
+{
+    fill("1", "-3", "2");
+    for (const char* name : {"Text2", "Text3"}) {
+        SCOPED_TRACE(name);
+        sent.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), field(name));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field(name)->selectedText() == field(name)->text(); }));
+        std::vector<QAccessible::Event> told;
+        for (const Sent& what : sentAbout(field(name))) {
+            if (what.type == QAccessible::Focus || what.type == QAccessible::TextSelectionChanged)
+                told.push_back(what.type);
+        }
+        EXPECT_EQ(told, (std::vector<QAccessible::Event>{QAccessible::Focus, QAccessible::TextSelectionChanged}));
+    }
+    // A field keeps a selection it had.
+    field("Text2")->setSelection(0, 1);
+    QTest::keyClick(field("Text3"), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), field("Text2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field("Text2")->selectedText(), "-");
+}
+
 // Each keystroke tells what changed in the equation line, and only that:
 // never the whole of a long text again.
 TEST_F(ListenedTest, TheEquationLineTellsEachChange)
