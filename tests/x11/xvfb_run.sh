@@ -4,9 +4,12 @@
 # Runs a command on an Xvfb display of its own, so any number can run side
 # by side: Xvfb picks a free display itself and reports it (-displayfd),
 # access takes a fresh cookie, and the server has exited before this does,
-# so its display number is free again when the next test asks for one.
+# so its display number is free again when the next test asks for one. The
+# server never resets (-noreset): a test's short-lived clients (xdotool,
+# xrdb) come and go, and a reset between them would drop the resources xrdb
+# set and meet a client that connects in the middle of it.
 #   usage: xvfb_run.sh [XVFB_ARG...] -- COMMAND [ARG...]
-#   e.g.   xvfb_run.sh -screen 0 1024x768x24 -noreset -- ui_tests
+#   e.g.   xvfb_run.sh -screen 0 1024x768x24 -- ui_tests
 # Exits with the command's status.
 set -euo pipefail
 
@@ -42,7 +45,7 @@ touch "$XAUTHORITY"
 xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
 
 mkfifo "$work/display"
-Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp "${server_args[@]}" \
+Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -noreset "${server_args[@]}" \
     3>"$work/display" 2>"$work/server.log" &
 server_pid=$!
 # Xvfb writes the number once it accepts connections; end of file means it
@@ -56,4 +59,9 @@ xauth -q -f "$XAUTHORITY" add ":$display" MIT-MAGIC-COOKIE-1 "$cookie"
 
 status=0
 DISPLAY=":$display" "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    kill -0 "$server_pid" 2>/dev/null || echo "$0: Xvfb :$display ended before the command" >&2
+    echo "$0: what Xvfb :$display said:" >&2
+    cat "$work/server.log" >&2
+fi
 exit "$status"
