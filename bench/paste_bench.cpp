@@ -3,15 +3,28 @@
 
 // A million characters pasted into the window: the echo (with the repaint
 // that follows it), and the calculation on million-digit coefficients.
+// Then, for pastes of 100 kB, 1 MB and 10 MB into field a, each in a
+// process of its own so that its peak memory is its own, printed figures:
+// the time to the echo, the time per keystroke, the peak memory, and the
+// CPU the idle window uses over 5 s with the cursor blinking in the field.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include "calc/roots.h"
 #include "ui/application_setup.h"
@@ -80,6 +93,90 @@ void RejectMillionLetters(benchmark::State& state)
 }
 BENCHMARK(RejectMillionLetters)->Unit(benchmark::kMillisecond);
 
+// CPU time of this process so far, user and system, in seconds.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The peak resident memory of this program since it started (VmHWM):
+// getrusage's ru_maxrss would carry over the parent's peak across exec.
+double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;  // in kB
+    }
+    return -1;
+}
+
+// One paste of this many characters into field a, in this process: prints
+// one row of figures. Returns 1 when the echo differs from the field.
+int pasteFigures(int characters)
+{
+    ui::MainWindow window;
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        std::fprintf(stderr, "the window did not become active: no cursor blinks\n");
+    auto* field = find<QLineEdit>(window, "Text1");
+    auto* echo = find<QLabel>(window, "leb1");
+    const QString text = "1," + QString(characters - 2, QLatin1Char('0'));
+
+    QElapsedTimer clock;
+    clock.start();
+    paste(field, text);
+    window.repaint();
+    const double echoMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+
+    constexpr int kKeystrokes = 10;
+    clock.restart();
+    for (int i = 0; i < kKeystrokes; ++i) {
+        QTest::keyClick(field, Qt::Key_5, Qt::NoModifier);
+        window.repaint();
+    }
+    const double keystrokeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6 / kKeystrokes;
+
+    // Idle: the event loop runs 5 s with nothing to do but blink the cursor.
+    const double cpuBefore = cpuSeconds();
+    clock.restart();
+    QTimer::singleShot(5000, &window, [] { QCoreApplication::quit(); });
+    QApplication::exec();
+    const double idleCpuPercent = 100 * (cpuSeconds() - cpuBefore) / (static_cast<double>(clock.elapsed()) / 1e3);
+
+    std::printf("%10d  %12.1f  %14.2f  %15.0f  %12.1f\n", characters, echoMs, keystrokeMs, peakMemoryMiB(),
+                idleCpuPercent);
+    std::fflush(stdout);
+    const bool echoed = echo->text() == field->text();
+    if (!echoed)
+        std::fprintf(stderr, "the echo differs from the field\n");
+    return echoed ? 0 : 1;
+}
+
+// Each size in a process of its own (this program again, with --paste=N).
+int allPasteFigures(const char* program)
+{
+    std::printf("\npastes into field a (each in its own process)\n");
+    std::printf("%10s  %12s  %14s  %15s  %12s\n", "characters", "to echo ms", "per keystroke", "peak memory MiB",
+                "idle CPU %");
+    std::fflush(stdout);
+    int failures = 0;
+    for (const int characters : {100'000, 1'000'000, 10'000'000}) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedChannels);
+        run.start(QString::fromLocal8Bit(program), {QStringLiteral("--paste=%1").arg(characters)});
+        run.waitForFinished(-1);
+        failures += run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0;
+    }
+    return failures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -88,7 +185,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::setUpApplication();
+    constexpr char kPaste[] = "--paste=";
+    if (argc == 2 && std::strncmp(argv[1], kPaste, sizeof kPaste - 1) == 0)
+        return pasteFigures(std::atoi(argv[1] + sizeof kPaste - 1));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    return allPasteFigures(argv[0]);
 }

@@ -19,6 +19,7 @@
 #include "ui/button_keys.h"
 #include "ui/control_font.h"
 #include "ui/layout_table.h"
+#include "ui/long_text.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -84,9 +85,10 @@ QWidget* createControl(const ControlRow& row, QWidget& window, WindowControls& c
     }
     case ControlKind::Label: {
         QLabel* label = createLabel(row, window);
-        if (row.role == Role::Echo)
+        if (row.role == Role::Echo) {
+            drawOnlyWhatFits(*label);  // it shows whatever is pasted, a megabyte too
             fileInto(controls.echoes, label);
-        else if (row.role == Role::Result)
+        } else if (row.role == Role::Result)
             fileInto(controls.results, label);
         if (row.inEquation)
             fileInto(controls.equation, label);
@@ -116,7 +118,13 @@ WindowControls buildLayout(QWidget& window)
         const ControlRow& row = kLayout[i];
         QWidget* control = created[i] = createControl(row, window, controls);
         control->setObjectName(QString::fromLatin1(row.name));
-        control->setFont(controlFont(row.points, row.bold));
+        QFont font = controlFont(row.points, row.bold);
+        // A field's whole text is shaped at each change and each repaint (a
+        // pasted megabyte too); for scripts that need no shaping, such as
+        // digits, Latin and Cyrillic, Qt's unshaped path costs half as much.
+        if (row.kind == ControlKind::Field)
+            font.setStyleStrategy(QFont::PreferNoShaping);
+        control->setFont(font);
         control->setGeometry(twipsToPixels(QRect(row.left, row.top, row.width, row.height), dpi));
         if (row.accessibleName)
             control->setAccessibleName(QString::fromUtf8(row.accessibleName));
@@ -132,6 +140,7 @@ WindowControls buildLayout(QWidget& window)
         if (kLayout[i].labelFor)
             static_cast<QLabel*>(created[i])->setBuddy(created[rowOf(kLayout[i].labelFor)]);
     }
+    steadyCursorForLongTexts(controls.coefficients, &window);
     std::sort(focusChain.begin(), focusChain.end());
     for (std::size_t i = 1; i < focusChain.size(); ++i)
         QWidget::setTabOrder(focusChain[i - 1].second, focusChain[i].second);
