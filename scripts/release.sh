@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Builds the release from scratch: the Debian package, with Debian's
 # hardening flags, installed under /usr, and the source tarball of the last
-# commit. Two runs on the same tree give the same bytes.
+# commit. The same commit gives the same bytes wherever it is built.
 #   usage: scripts/release.sh [BUILD_DIR [CMAKE_OPTION...]]
 #          (BUILD_DIR defaults to build-release in the source tree)
 # The options go to the configure, e.g. the release's identity:
