@@ -9,6 +9,7 @@
 # it, and checks what Orca said:
 #   press KEY RESULT   KEY pressed on the button: one announcement of RESULT
 #   hold KEY RESULT    KEY held down for 2 s, the keyboard repeating: still one
+#                      announcement (twice over)
 #   where_am_i         Orca's Where am I on the button repeats the last result
 #   flat_review        the line above the button, in flat review, is the whole
 #                      equation as written, the square in its place
@@ -196,13 +197,19 @@ press() {
     announced_once "$2"
 }
 
+# X11's repeats reach the program unmarked only now and then, and a
+# program that presses on each of them may press once in a hold: two
+# holds catch it more often than one.
 hold() {
-    begin_step "hold $1"
+    local n
     xset q | grep 'auto repeat: *on' >/dev/null || fail "the keyboard does not repeat: $(xset q | grep 'auto repeat')"
-    xdotool keydown "$1"
-    sleep 2
-    xdotool keyup "$1"
-    announced_once "$2"
+    for n in 1 2; do
+        begin_step "hold $1 ($n)"
+        xdotool keydown "$1"
+        sleep 2
+        xdotool keyup "$1"
+        announced_once "$2"
+    done
 }
 
 where_am_i() {
