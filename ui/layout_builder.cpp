@@ -18,6 +18,7 @@
 #include "ui/accessibility/field_focus.h"
 #include "ui/button_keys.h"
 #include "ui/control_font.h"
+#include "ui/focus_ring.h"
 #include "ui/layout_table.h"
 #include "ui/long_text.h"
 #include "ui/twips.h"
@@ -130,8 +131,10 @@ WindowControls buildLayout(QWidget& window)
             control->setAccessibleName(QString::fromUtf8(row.accessibleName));
         if (row.accessibleDescription)
             control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
-        if (control->focusPolicy() != Qt::NoFocus)
+        if (control->focusPolicy() != Qt::NoFocus) {
+            drawFocusRing(*control);
             focusChain.emplace_back(row.tabIndex, control);
+        }
     }
     // A label's buddy is what it names to assistive technology (Qt's
     // label-for and labelled-by relations). The texts hold no '&', so no

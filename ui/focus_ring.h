@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
+// A focus indicator that can be seen: the style's own (a 1-px border that
+// turns blue) differs from the unfocused border by only 2.35:1.
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// How wide the ring is, in pixels, inside the control's rectangle.
+inline constexpr int kFocusRingWidth = 2;
+
+// While the control has the focus, draws a ring kFocusRingWidth pixels wide
+// along the inside of its rectangle, over what the control painted, in the
+// palette's highlight colour darkened until it stands at least 3:1 against
+// the control's own colours. Nothing else of the control changes.
+void drawFocusRing(QWidget& control);
+
+}  // namespace ui
