@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
 # `cmake --install build-run` after `scripts/run.sh` installs every file it
-# lists: each file the install rules take from the build directory either
-# exists once the run preset is configured or is built by the run build
-# preset's targets. Configures the preset in a scratch directory and asks
-# ninja, without building.
+# lists: each file the install rules take from the build directory (but the
+# manifests the install itself writes) exists once the run preset is
+# configured or is built by the run build preset's targets. Configures the
+# preset in a scratch directory and asks ninja, without building.
 #   usage: run_preset_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$(realpath "$1")
@@ -25,6 +25,7 @@ missing=()
 while read -r file; do
     relative=${file#"$build"/}
     [ -e "$file" ] || grep -q -x -F -e "$relative" -e "$file" <<<"$commands" || missing+=("$relative")
-done < <(grep -h -o -E "\"$build/[^\"\$]*\"" $(find . -name cmake_install.cmake) | tr -d '"' | grep -v '/cmake_install\.cmake$' | sort -u)
+done < <(grep -h -o -E "\"$build/[^\"\$]*\"" $(find . -name cmake_install.cmake) | tr -d '"' \
+    | grep -v -E '/(cmake_install\.cmake|install_local_manifest\.txt)$' | sort -u)
 [ ${#missing[@]} -eq 0 ] || { echo "the run preset (${targets[*]}) does not build what its install takes: ${missing[*]}" >&2; exit 1; }
 echo "the run preset's targets (${targets[*]}) build all that its install takes"
