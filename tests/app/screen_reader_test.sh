@@ -212,10 +212,13 @@ hold() {
     done
 }
 
+# Orca 48 keeps the description it read when the button took the focus
+# until it is told the description changed.
 where_am_i() {
     begin_step where_am_i
     xdotool key KP_Enter
-    wait_for_speech "$button_spoken.*$(literal "$last_result")" "the button and then the last result"
+    wait_for_speech "$button_spoken.*$(literal "$last_result")" \
+        "the button and then the last result (was a change of its description told?)"
     wait_for_silence
 }
 
