@@ -21,7 +21,9 @@ inline constexpr int kBlinkingTextLimit = 10'000;
 
 // Paints the label's text as QLabel does (one line, plain text, at the
 // label's alignment), but lays out only as much of it as reaches past the
-// label's right edge: the rest would be cut off anyway.
+// label's right edge: the rest would be cut off anyway. For a label whose
+// text begins at its left edge (the echo labels), in a left-to-right text;
+// of a long right-to-left run it shows the run's start, not its end.
 void drawOnlyWhatFits(QLabel& label);
 
 // While one of the fields has the focus and holds more than
