@@ -48,13 +48,34 @@ private:
     QLabel* echo_ = nullptr;
 };
 
+// One request at a time, each in a pass of the event loop of its own, as
+// a screen reader's requests come (what a request measures is kept only
+// for the rest of its pass).
 template <typename Widget, typename Request>
 void run(benchmark::State& state, Widget* (Filled::*widget)() const, Request request)
 {
     Filled filled;
     QAccessibleTextInterface& text = filled.text((filled.*widget)());
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(request(text));
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The places of all million characters in one pass, as Qt's AT-SPI bridge
+// asks for them to answer the extents of the whole line (Orca's flat
+// review asks for each line's).
+template <typename Widget>
+void rangeExtents(benchmark::State& state, Widget* (Filled::*widget)() const)
+{
+    run(state, widget, [](QAccessibleTextInterface& t) {
+        QRect united;
+        for (int offset = 0; offset <= kMillion; ++offset)
+            united |= t.characterRect(offset);
+        return united;
+    });
 }
 
 void EchoCharacterRectFirst(benchmark::State& state)
@@ -75,11 +96,16 @@ void FieldCharacterRectLast(benchmark::State& state)
 }
 void FieldOffsetAtPoint(benchmark::State& state)
 {
-    Filled filled;
-    QAccessibleTextInterface& text = filled.text(filled.field());
-    const QPoint point = text.characterRect(kMillion - 1).center();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(text.offsetAtPoint(point));
+    run(state, &Filled::field,
+        [](QAccessibleTextInterface& t) { return t.offsetAtPoint(t.characterRect(kMillion - 1).center()); });
+}
+void EchoRangeExtents(benchmark::State& state)
+{
+    rangeExtents(state, &Filled::echo);
+}
+void FieldRangeExtents(benchmark::State& state)
+{
+    rangeExtents(state, &Filled::field);
 }
 void FieldWordAtEnd(benchmark::State& state)
 {
@@ -90,7 +116,7 @@ void FieldWordAtEnd(benchmark::State& state)
     });
 }
 
-// The field's own caret rectangle, which each of its geometry requests asks
+// The field's own caret rectangle, which a pass of geometry requests asks
 // for once: most of their time.
 void FieldCaretOfQt(benchmark::State& state)
 {
@@ -105,6 +131,8 @@ BENCHMARK(EchoOffsetAtPoint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FieldCharacterRectLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(FieldOffsetAtPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(FieldWordAtEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(EchoRangeExtents)->Unit(benchmark::kMillisecond);
+BENCHMARK(FieldRangeExtents)->Unit(benchmark::kMillisecond);
 BENCHMARK(FieldCaretOfQt)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -314,6 +314,32 @@ TEST_F(TextRequestTest, ALongTextShowsOnlyWhatFits)
     }
 }
 
+// What a request measured is kept for the requests right after it, but a
+// new text, caret or size is measured anew at once.
+TEST_F(TextRequestTest, PlacesFollowEachChangeAtOnce)
+{
+    // A new text of the same length, the caret where it was.
+    for (const Subject& subject : subjects("--")) {
+        SCOPED_TRACE(subject.name);
+        ASSERT_NE(subject.text, nullptr);
+        field("Text1")->setText("--");
+        field("Text1")->setCursorPosition(0);
+        const QRect second = subject.text->characterRect(1);
+        field("Text1")->setText("WW");
+        field("Text1")->setCursorPosition(0);
+        EXPECT_NE(subject.text->characterRect(1), second) << "the second character moves right, or out of sight";
+        EXPECT_EQ(subject.text->offsetAtPoint(subject.text->characterRect(0).center()), 0);
+    }
+    // A centred text moves with its label's width.
+    QLabel* message = label("korni3");
+    message->setText(QString::fromUtf8("Действительных корней нет"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(message)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int left = text->characterRect(0).left();
+    message->resize(message->width() - 40, message->height());
+    EXPECT_NEAR(text->characterRect(0).left(), left - 20, 1);
+}
+
 // The field's characters are where the field itself puts its caret: just
 // inside a character's left edge the caret goes before it, just inside its
 // right edge after it. Wherever the caret stands, and however far the field

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/accessibility/measured_line.h"
+#include "ui/accessibility/pass_cache.h"
 #include "ui/accessibility/text_interface.h"
 
 namespace ui {
@@ -151,14 +152,14 @@ public:
     // What the field shows of the character, in screen coordinates.
     QRect characterRect(int offset) const override
     {
-        const QRect character = ShownLine(*field()).characterRect(offset).intersected(field()->rect());
+        const QRect character = shown().characterRect(offset).intersected(field()->rect());
         return character.isEmpty() ? QRect() : QRect(field()->mapToGlobal(character.topLeft()), character.size());
     }
 
     int offsetAtPoint(const QPoint& point) const override
     {
         const QPoint inField = field()->mapFromGlobal(point);
-        return field()->rect().contains(inField) ? ShownLine(*field()).offsetAt(inField) : -1;
+        return field()->rect().contains(inField) ? shown().offsetAt(inField) : -1;
     }
 
     // Through the field's own editing, so its undo, signals and echo follow.
@@ -185,6 +186,27 @@ public:
 
 private:
     QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+
+    // What the shown line was laid out from: the text (held, so that any
+    // edit makes the field copy it), the caret and the field's size.
+    struct Shape {
+        QString text;
+        int caret = -1;
+        QSize size;
+
+        bool operator==(const Shape& other) const
+        {
+            return text.isSharedWith(other.text) && text.size() == other.text.size() && caret == other.caret &&
+                   size == other.size;
+        }
+    };
+    const ShownLine& shown() const
+    {
+        return shown_.get(Shape{field()->displayText(), field()->cursorPosition(), field()->size()},
+                          [this](std::optional<ShownLine>& line) { line.emplace(*field()); });
+    }
+
+    PassCache<ShownLine, Shape> shown_;
     int clamped(int offset) const { return std::clamp(offset, 0, static_cast<int>(field()->text().size())); }
 };
 

@@ -9,6 +9,7 @@
 
 #include "ui/accessibility/equation_line.h"
 #include "ui/accessibility/measured_line.h"
+#include "ui/accessibility/pass_cache.h"
 #include "ui/accessibility/text_interface.h"
 
 namespace ui {
@@ -57,53 +58,78 @@ public:
     // Only what fits is measured.
     QRect characterRect(int offset) const override
     {
-        const QString text = label()->text();
-        if (offset < 0 || offset >= text.size())
+        if (offset < 0 || offset >= label()->text().size())
             return {};
-        const QRect line = lineRect(text);
-        const MeasuredLine measured = measure(text, line);
-        if (offset >= measured.measured())  // begins past the label's right edge
+        const Line& line = this->line();
+        if (offset >= line.measured.measured())  // begins past the label's right edge
             return {};
-        const int left = measured.x(offset);
-        const QRect character =
-            QRect(line.left() + left, line.top(), measured.x(offset + 1) - left, label()->fontMetrics().height())
-                .intersected(label()->rect());
+        const int left = line.measured.x(offset);
+        const QRect character = QRect(line.rect.left() + left, line.rect.top(), line.measured.x(offset + 1) - left,
+                                      label()->fontMetrics().height())
+                                    .intersected(label()->rect());
         return character.isEmpty() ? QRect() : QRect(label()->mapToGlobal(character.topLeft()), character.size());
     }
 
     int offsetAtPoint(const QPoint& point) const override
     {
         const QPoint inLabel = label()->mapFromGlobal(point);
-        const QString text = label()->text();
-        const QRect line = lineRect(text);
-        if (!label()->rect().contains(inLabel) || inLabel.y() < line.top() ||
-            inLabel.y() >= line.top() + label()->fontMetrics().height())
+        if (!label()->rect().contains(inLabel))
             return -1;
-        return measure(text, line).offsetAt(inLabel.x() - line.left());
+        const Line& line = this->line();
+        if (inLabel.y() < line.rect.top() || inLabel.y() >= line.rect.top() + label()->fontMetrics().height())
+            return -1;
+        return line.measured.offsetAt(inLabel.x() - line.rect.left());
     }
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
     bool hasOwnName() const { return !widget()->accessibleName().isEmpty(); }
 
-    // Where the line of text begins, in the label's coordinates. Top-left
-    // text needs no measuring; text placed by its size is measured whole.
-    QRect lineRect(const QString& text) const
+    // The label's line of text: where it begins, in the label's
+    // coordinates, and its characters as far as the label's right edge.
+    // Top-left text needs no measuring to place; text placed by its size
+    // is measured whole.
+    struct Line {
+        Line(const QLabel& label, const QString& text) : rect(placed(label, text)), measured(measure(label, text, rect))
+        {
+        }
+        static QRect placed(const QLabel& label, const QString& text)
+        {
+            const int margin = label.margin();
+            const QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+            const Qt::Alignment alignment = QStyle::visualAlignment(Qt::LeftToRight, label.alignment());
+            if ((alignment & Qt::AlignLeft) && (alignment & Qt::AlignTop))
+                return area;
+            return label.style()->itemTextRect(label.fontMetrics(), area, alignment, label.isEnabled(), text);
+        }
+        static MeasuredLine measure(const QLabel& label, const QString& text, const QRect& rect)
+        {
+            return MeasuredLine(text, label.font(), &label, label.width() - rect.left());
+        }
+
+        QRect rect;
+        MeasuredLine measured;
+    };
+
+    // What the line was laid out from: the text (held, so that a new text
+    // is a new string) and the label's size.
+    struct Shape {
+        QString text;
+        QSize size;
+
+        bool operator==(const Shape& other) const
+        {
+            return text.isSharedWith(other.text) && text.size() == other.text.size() && size == other.size;
+        }
+    };
+    const Line& line() const
     {
-        const QLabel* l = label();
-        const int margin = l->margin();
-        const QRect area = l->contentsRect().adjusted(margin, margin, -margin, -margin);
-        const Qt::Alignment alignment = QStyle::visualAlignment(Qt::LeftToRight, l->alignment());
-        if ((alignment & Qt::AlignLeft) && (alignment & Qt::AlignTop))
-            return area;
-        return l->style()->itemTextRect(l->fontMetrics(), area, alignment, l->isEnabled(), text);
+        const QString text = label()->text();
+        return line_.get(Shape{text, label()->size()},
+                         [&](std::optional<Line>& line) { line.emplace(*label(), text); });
     }
 
-    // The characters as far as the label's right edge, from the line's left.
-    MeasuredLine measure(const QString& text, const QRect& line) const
-    {
-        return MeasuredLine(text, label()->font(), label(), label()->width() - line.left());
-    }
+    PassCache<Line, Shape> line_;
 };
 
 }  // namespace

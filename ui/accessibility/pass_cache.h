@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
+// Keeps what one text request measured for the requests that follow it in
+// the same pass of the event loop. Qt's AT-SPI bridge answers a range's
+// extents (GetRangeExtents, which Orca's flat review asks for each line) by
+// asking for the place of every character in it, one request each: with a
+// million characters, measuring anew each time would take minutes.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+namespace ui {
+
+// Key: what the value was made from, compared with ==. Nothing is kept past
+// the pass: the widget may scroll or change as soon as it paints.
+template <typename Value, typename Key>
+class PassCache {
+public:
+    // The value for key, made by make(std::optional<Value>&), which emplaces
+    // it, unless this pass already made it.
+    template <typename Make>
+    const Value& get(Key key, Make make) const
+    {
+        if (!value_ || !(key_ == key)) {
+            value_.reset();
+            make(value_);
+            key_ = std::move(key);
+            if (!clearing_) {
+                clearing_ = true;
+                QTimer::singleShot(0, &guard_, [this] {
+                    value_.reset();
+                    key_ = Key();
+                    clearing_ = false;
+                });
+            }
+        }
+        return *value_;
+    }
+
+private:
+    mutable std::optional<Value> value_;
+    mutable Key key_{};
+    mutable bool clearing_ = false;
+    mutable QObject guard_;  // the clearing dies with the cache
+};
+
+}  // namespace ui
