@@ -134,6 +134,21 @@ protected:
         return subjects;
     }
 
+    // Runs check(sample, subject, name) on the field and the label holding
+    // each sample in turn.
+    template <typename Check>
+    void eachSubjectHoldingEachSample(Check check) const
+    {
+        for (const Sample& sample : samples()) {
+            for (const Subject& subject : subjects(sample.text)) {
+                const std::string name = std::string(subject.name) + " holding " + sample.name;
+                SCOPED_TRACE(name);
+                ASSERT_NE(subject.text, nullptr);
+                check(sample, subject, name);
+            }
+        }
+    }
+
     Watchdog watchdog{std::chrono::seconds(10)};
 };
 
@@ -202,68 +217,56 @@ QStringList piecesOf(QAccessibleTextInterface& subject, Kind kind)
 
 TEST_F(TextRequestTest, EveryKindAtBeforeAndAfterEveryOffsetIsAnswered)
 {
-    for (const Sample& sample : samples()) {
-        for (const Subject& subject : subjects(sample.text)) {
-            ASSERT_NE(subject.text, nullptr) << subject.name;
-            ASSERT_EQ(subject.text->characterCount(), sample.text.size());
-            for (const Kind kind : kKinds) {
-                for (const int offset : offsetsOf(sample.text)) {
-                    for (const TextSide side : kSides) {
-                        const std::string name = std::string(subject.name) + " holding " + sample.name + ": " +
-                                                 nameOf(kind) + " " + nameOf(side) + " offset " +
-                                                 std::to_string(offset);
-                        SCOPED_TRACE(name);
-                        watchdog.start(name);
-                        const Answer answer = ask(*subject.text, side, offset, kind);
-                        expectSensible(*subject.text, sample.text, kind, offset, side, answer);
-                        watchdog.finish();
-                    }
+    eachSubjectHoldingEachSample([&](const Sample& sample, const Subject& subject, const std::string& holding) {
+        ASSERT_EQ(subject.text->characterCount(), sample.text.size());
+        for (const Kind kind : kKinds) {
+            for (const int offset : offsetsOf(sample.text)) {
+                for (const TextSide side : kSides) {
+                    const std::string name =
+                        holding + ": " + nameOf(kind) + " " + nameOf(side) + " offset " + std::to_string(offset);
+                    SCOPED_TRACE(name);
+                    watchdog.start(name);
+                    const Answer answer = ask(*subject.text, side, offset, kind);
+                    expectSensible(*subject.text, sample.text, kind, offset, side, answer);
+                    watchdog.finish();
                 }
             }
         }
-    }
+    });
 }
 
 TEST_F(TextRequestTest, PiecesAreWhatAReaderExpects)
 {
-    for (const Sample& sample : samples()) {
-        for (const Subject& subject : subjects(sample.text)) {
-            SCOPED_TRACE(std::string(subject.name) + " holding " + sample.name);
-            ASSERT_NE(subject.text, nullptr);
-            watchdog.start(std::string(subject.name) + " holding " + sample.name + ": every piece");
-            const QStringList whole = sample.text.isEmpty() ? QStringList() : QStringList{sample.text};
-            EXPECT_EQ(piecesOf(*subject.text, QAccessible::WordBoundary), sample.words);
-            for (const Kind kind : {QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
-                                    QAccessible::LineBoundary, QAccessible::NoBoundary})
-                EXPECT_EQ(piecesOf(*subject.text, kind), whole) << nameOf(kind);
-            if (sample.text.size() < 100) {
-                QStringList characters;
-                for (const QChar character : sample.text)
-                    characters.append(QString(character));
-                EXPECT_EQ(piecesOf(*subject.text, QAccessible::CharBoundary), characters);
-            }
-            watchdog.finish();
+    eachSubjectHoldingEachSample([&](const Sample& sample, const Subject& subject, const std::string& name) {
+        watchdog.start(name + ": every piece");
+        const QStringList whole = sample.text.isEmpty() ? QStringList() : QStringList{sample.text};
+        EXPECT_EQ(piecesOf(*subject.text, QAccessible::WordBoundary), sample.words);
+        for (const Kind kind : {QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                QAccessible::LineBoundary, QAccessible::NoBoundary})
+            EXPECT_EQ(piecesOf(*subject.text, kind), whole) << nameOf(kind);
+        if (sample.text.size() < 100) {
+            QStringList characters;
+            for (const QChar character : sample.text)
+                characters.append(QString(character));
+            EXPECT_EQ(piecesOf(*subject.text, QAccessible::CharBoundary), characters);
         }
-    }
+        watchdog.finish();
+    });
 }
 
 // The attributes form one run over the whole text, from any offset in it.
 TEST_F(TextRequestTest, OneAttributeRunCoversTheWholeText)
 {
-    for (const Sample& sample : samples()) {
-        for (const Subject& subject : subjects(sample.text)) {
-            SCOPED_TRACE(std::string(subject.name) + " holding " + sample.name);
-            ASSERT_NE(subject.text, nullptr);
-            const int length = static_cast<int>(sample.text.size());
-            for (const int offset : {0, length / 2, length}) {
-                int start = -2;
-                int end = -2;
-                subject.text->attributes(offset, &start, &end);
-                EXPECT_EQ(start, 0) << offset;
-                EXPECT_EQ(end, length) << offset;
-            }
+    eachSubjectHoldingEachSample([](const Sample& sample, const Subject& subject, const std::string&) {
+        const int length = static_cast<int>(sample.text.size());
+        for (const int offset : {0, length / 2, length}) {
+            int start = -2;
+            int end = -2;
+            subject.text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << offset;
+            EXPECT_EQ(end, length) << offset;
         }
-    }
+    });
 }
 
 // Where the characters are: each shown one is found again at its centre,
@@ -272,32 +275,27 @@ TEST_F(TextRequestTest, OneAttributeRunCoversTheWholeText)
 // as quickly as a few (what it costs, bench/ prints).
 TEST_F(TextRequestTest, CharactersAreFoundWhereTheyAreAndNowhereElse)
 {
-    for (const Sample& sample : samples()) {
-        for (const Subject& subject : subjects(sample.text)) {
-            const std::string name = std::string(subject.name) + " holding " + sample.name;
-            SCOPED_TRACE(name);
-            ASSERT_NE(subject.text, nullptr);
-            watchdog.start(name + ": character places");
-            const int length = static_cast<int>(sample.text.size());
-            const QRect onScreen(subject.widget->mapToGlobal(QPoint(0, 0)), subject.widget->size());
-            for (const int offset : {-1, length, length + 1})
-                EXPECT_EQ(subject.text->characterRect(offset), QRect()) << offset;
-            int shown = 0;
-            for (const int offset : offsetsOf(sample.text)) {
-                const QRect character = subject.text->characterRect(offset);
-                if (character.isEmpty())
-                    continue;
-                ++shown;
-                EXPECT_TRUE(onScreen.contains(character)) << offset;
-                EXPECT_EQ(subject.text->offsetAtPoint(character.center()), offset);
-            }
-            EXPECT_EQ(shown > 0, length > 0) << "a text shows at least its first character";
-            for (const QPoint outside : {onScreen.topLeft() - QPoint(1, 1), onScreen.bottomRight() + QPoint(1, 1),
-                                         QPoint(onScreen.right() + 1, onScreen.center().y())})
-                EXPECT_EQ(subject.text->offsetAtPoint(outside), -1);
-            watchdog.finish();
+    eachSubjectHoldingEachSample([&](const Sample& sample, const Subject& subject, const std::string& name) {
+        watchdog.start(name + ": character places");
+        const int length = static_cast<int>(sample.text.size());
+        const QRect onScreen(subject.widget->mapToGlobal(QPoint(0, 0)), subject.widget->size());
+        for (const int offset : {-1, length, length + 1})
+            EXPECT_EQ(subject.text->characterRect(offset), QRect()) << offset;
+        int shown = 0;
+        for (const int offset : offsetsOf(sample.text)) {
+            const QRect character = subject.text->characterRect(offset);
+            if (character.isEmpty())
+                continue;
+            ++shown;
+            EXPECT_TRUE(onScreen.contains(character)) << offset;
+            EXPECT_EQ(subject.text->offsetAtPoint(character.center()), offset);
         }
-    }
+        EXPECT_EQ(shown > 0, length > 0) << "a text shows at least its first character";
+        for (const QPoint outside : {onScreen.topLeft() - QPoint(1, 1), onScreen.bottomRight() + QPoint(1, 1),
+                                     QPoint(onScreen.right() + 1, onScreen.center().y())})
+            EXPECT_EQ(subject.text->offsetAtPoint(outside), -1);
+        watchdog.finish();
+    });
 }
 
 // The label shows the start of a long text and cuts the rest; the field
