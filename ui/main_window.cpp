@@ -9,6 +9,7 @@
 
 #include "calc/roots.h"
 #include "ui/accessibility/announce.h"
+#include "ui/accessibility/button_accessible.h"
 #include "ui/accessibility/equation_line.h"
 #include "ui/accessibility/spoken_result.h"
 #include "ui/app_icon.h"
@@ -56,6 +57,7 @@ void MainWindow::calculate()
     controls_.results[1]->setText(QString::fromStdString(roots.secondRoot));
     controls_.results[2]->setText(QString::fromStdString(roots.message));
     announce(*this, spokenResult(controls_.results));
+    describeAfresh(*controls_.calculate);
 }
 
 }  // namespace ui

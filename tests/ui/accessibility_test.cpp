@@ -10,6 +10,7 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/ui/window_fixture.h"
@@ -374,8 +375,15 @@ TEST_F(ListenedTest, TheButtonDescribesTheLastResult)
     for (const Announced& expected : kAnnounced) {
         SCOPED_TRACE(expected.spoken);
         typeCoefficients(expected.a, expected.b, expected.c);
+        button()->setFocus();
+        sent.clear();
         QTest::keyClick(button(), expected.key);
         EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(expected.spoken));
+        // The focused button is told again, so a screen reader reads it afresh.
+        const std::vector<Sent> told = sentAbout(button());
+        EXPECT_EQ(
+            std::count_if(told.begin(), told.end(), [](const Sent& what) { return what.type == QAccessible::Focus; }),
+            1);
         typeCoefficients("", "", "");
         EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(expected.spoken))
             << "typing leaves the last result";
@@ -386,8 +394,11 @@ TEST_F(ListenedTest, TheButtonDescribesTheLastResult)
     ASSERT_NE(iface->actionInterface(), nullptr);
     EXPECT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     fill("1", "0", "-4");
+    field("Text1")->setFocus();
+    sent.clear();
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(results(), QStringList({"2", "-2", " "}));
+    EXPECT_TRUE(sentAbout(button()).empty()) << "a button without the focus is read afresh when it takes it";
 }
 
 // Tab into a filled field: assistive technology hears of the focus before

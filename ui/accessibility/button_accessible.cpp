@@ -59,4 +59,12 @@ QAccessibleInterface* createButtonAccessible(QPushButton* button)
     return new ButtonAccessible(button);
 }
 
+void describeAfresh(QPushButton& button)
+{
+    if (!button.hasFocus())
+        return;  // it is read afresh when it takes the focus
+    QAccessibleEvent focus(&button, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 }  // namespace ui

@@ -16,4 +16,10 @@ namespace ui {
 // which would say each result twice).
 QAccessibleInterface* createButtonAccessible(QPushButton* button);
 
+// After a new result: has a screen reader read the focused button afresh
+// the next time it asks. libatspi keeps a description until an event
+// changes it; a focus event for the button that already has the focus
+// makes Orca drop what it kept of it, and say nothing.
+void describeAfresh(QPushButton& button);
+
 }  // namespace ui
