@@ -11,7 +11,6 @@
 #   hold KEY RESULT    KEY held down for 2 s, the keyboard repeating: still one
 #                      announcement (twice over)
 #   where_am_i         Orca's Where am I on the button repeats the last result
-#                      (with Orca 48, once the focus has come back to it)
 #   flat_review        the line above the button, in flat review, is the whole
 #                      equation as written, the square in its place
 #   words              in each field, moves by words at its end, inside and at
@@ -213,20 +212,13 @@ hold() {
     done
 }
 
-# Orca 48 (Debian 13, where the program announces through Qt's own
-# announcement) keeps the description it read when the button took the
-# focus, and the program tells of no change, which Orca would speak as a
-# second announcement: there the focus leaves the button and comes back
-# first, and Orca reads the button afresh.
+# Orca 48 keeps the description it read when the button took the focus
+# until it is told the description changed.
 where_am_i() {
-    if [ "$announced_by" = announcement ]; then
-        shift_tab_into 2
-        begin_step "Tab back to the button"
-        tab_from 2
-    fi
     begin_step where_am_i
     xdotool key KP_Enter
-    wait_for_speech "$button_spoken.*$(literal "$last_result")" "the button and then the last result"
+    wait_for_speech "$button_spoken.*$(literal "$last_result")" \
+        "the button and then the last result (was a change of its description told?)"
     wait_for_silence
 }
 
