@@ -149,7 +149,9 @@ protected:
         }
     }
 
-    Watchdog watchdog{std::chrono::seconds(10)};
+    // A hang never answers, so the limit can be generous: under the sanitizers
+    // on a loaded machine a case takes many times its usual time.
+    Watchdog watchdog{std::chrono::seconds(30)};
 };
 
 // The answer for (kind, offset, side) fits the text: either the empty answer,
