@@ -10,11 +10,16 @@
 #   in_debian_root [NAME=VALUE...] COMMAND...
 #                                   COMMAND inside it, in a process namespace
 #                                   of its own, with a clean environment
+#   in_debian_root_apt [NAME=VALUE...] COMMAND...
+#                                   the same, for a COMMAND that runs apt:
+#                                   holding the lock of the downloads and
+#                                   lists that the release's roots share
 #   debian_root_remove              unmounts and deletes the root
 # shellcheck shell=bash
 
 debian_root_store=${KORNEMER_DEBIAN_ROOTS:-/var/tmp/kornemer-debian-roots}
 debian_root=
+debian_root_kept=
 
 debian_mirror() {
     grep -h -o -E '^(URIs:|deb)[[:space:]]+[^[:space:]]+' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
@@ -24,6 +29,7 @@ debian_mirror() {
 debian_root_create() {
     local release=$1
     local kept=$debian_root_store/$release
+    debian_root_kept=$kept
     mkdir -p "$kept/archives/partial" "$kept/lists/partial"
     (
         flock 9
@@ -59,6 +65,13 @@ in_debian_root() {
     unshare --pid --fork --kill-child --mount --propagation unchanged --mount-proc="$debian_root/proc" \
         chroot "$debian_root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+in_debian_root_apt() {
+    (
+        flock 9
+        in_debian_root "$@"
+    ) 9>"$debian_root_kept/apt.lock"
 }
 
 debian_root_remove() {

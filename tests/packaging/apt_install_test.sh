@@ -33,8 +33,8 @@ cp "$deb" "$root/tmp/kornemer.deb"
 in_root() { in_debian_root DISPLAY="${DISPLAY:-}" XAUTHORITY=/tmp/Xauthority "$@"; }
 
 # Without Recommends, so that a library missing from Depends shows.
-in_root apt-get update -qq
-in_root apt-get install -y -qq --no-install-recommends /tmp/kornemer.deb >/dev/null
+in_debian_root_apt apt-get update -qq
+in_debian_root_apt apt-get install -y -qq --no-install-recommends /tmp/kornemer.deb >/dev/null
 in_root dpkg -L kornemer | grep -v '^/\.$' >"$files"
 
 # Offscreen: the program builds its window and keeps running until stopped.
@@ -54,7 +54,7 @@ program_pid=
 
 # Purged, nothing of it is left: every path it installed is gone, but for
 # directories that another package still owns.
-in_root apt-get purge -y -qq kornemer >/dev/null
+in_debian_root_apt apt-get purge -y -qq kornemer >/dev/null
 state=$(in_root dpkg-query -W -f='${db:Status-Abbrev}' kornemer 2>/dev/null || true)
 case $state in
     "" | un*) ;;
