@@ -43,7 +43,10 @@ export SOURCE_DATE_EPOCH
 # path is plain ASCII, so both maps are given here. CMake takes the flags
 # from the environment on a fresh configure; it has no CPPFLAGS of its own.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-path_maps="-ffile-prefix-map=$source_dir=. -ffile-prefix-map=$build=build"
+# The build runs its compile lines through the shell, so each path's ASCII
+# punctuation and blanks are escaped there; other bytes pass as they are.
+shell_escaped() { sed 's/[^A-Za-z0-9/._+=,-]/\\&/g; s/\\\([^ -~]\)/\1/g' <<<"$1"; }
+path_maps="-ffile-prefix-map=$(shell_escaped "$source_dir")=. -ffile-prefix-map=$(shell_escaped "$build")=build"
 CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) $path_maps"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS LDFLAGS

@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
 # A second release of the same commit, built from scratch from a copy of
-# the source in a folder of another name and depth, called through a
-# symlink, under umask 002, on a tmpfs (when root can mount one), in another
-# time zone and locale and with another number of jobs, is byte for byte
-# the first: the Debian packages and the source tarball. diffoscope, where
-# installed, shows what differs.
+# the source in a folder of another name (with blanks and Cyrillic) and
+# depth, called through a symlink, under umask 002, on a tmpfs (when root
+# can mount one), in another time zone and locale and with another number
+# of jobs, is byte for byte the first: the Debian packages and the source
+# tarball. diffoscope, where installed, shows what differs.
 #   usage: reproducible_test.sh RELEASE_SCRIPT FIRST_PACKAGE_DIR SCRATCH_DIR [CMAKE_OPTION...]
 set -euo pipefail
 release=$1
@@ -30,7 +30,7 @@ fi
 
 # The copy holds the commit and the work tree's changes to its files;
 # outside git, the whole tree but its build directories.
-copy=$scratch/глубже/ещё-глубже/kornemer-копия
+copy="$scratch/глубже/ещё глубже/kornemer-копия"
 mkdir -p "$copy"
 if [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$source_dir" ]; then
     git clone --quiet --no-checkout "$source_dir" "$copy"
@@ -40,7 +40,7 @@ else
     tar -C "$source_dir" --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy" -xf -
 fi
 
-second=$scratch/сборка
+second="$scratch/сборка с пробелом"
 locale=C.UTF-8
 locale -a | grep -q -i '^ru_RU\.utf-\?8$' && locale=ru_RU.UTF-8
 (
