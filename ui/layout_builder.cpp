@@ -119,13 +119,7 @@ WindowControls buildLayout(QWidget& window)
         const ControlRow& row = kLayout[i];
         QWidget* control = created[i] = createControl(row, window, controls);
         control->setObjectName(QString::fromLatin1(row.name));
-        QFont font = controlFont(row.points, row.bold);
-        // A field's whole text is shaped at each change and each repaint (a
-        // pasted megabyte too); for scripts that need no shaping, such as
-        // digits, Latin and Cyrillic, Qt's unshaped path costs half as much.
-        if (row.kind == ControlKind::Field)
-            font.setStyleStrategy(QFont::PreferNoShaping);
-        control->setFont(font);
+        control->setFont(controlFont(row.points, row.bold));
         control->setGeometry(twipsToPixels(QRect(row.left, row.top, row.width, row.height), dpi));
         if (row.accessibleName)
             control->setAccessibleName(QString::fromUtf8(row.accessibleName));

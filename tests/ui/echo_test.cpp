@@ -66,8 +66,10 @@ QImage drawn(QWidget& widget)
 }
 
 // Typed text is shown as typed: never markup, a link or an access key. The
-// echo draws exactly what a plain-text label of its font and size draws.
-TEST_F(EchoTest, MarkupAndAmpersandsAreShownLiterally)
+// echo draws exactly what a plain-text label of its font and size draws,
+// and the unfocused field what a plain line edit of its face, size and
+// weight draws (kerned digits too).
+TEST_F(EchoTest, TypedTextIsDrawnAsPlainControlsDrawIt)
 {
     QLabel* echo = label("leb1");
     QLabel literal;
@@ -76,11 +78,24 @@ TEST_F(EchoTest, MarkupAndAmpersandsAreShownLiterally)
     literal.setPalette(echo->palette());
     literal.setAlignment(echo->alignment());
     literal.resize(echo->size());
+    QLineEdit* typed = field("Text1");
+    QLineEdit plainField;
+    QFont plainFont(typed->font().family());
+    plainFont.setPointSizeF(typed->font().pointSizeF());
+    plainFont.setWeight(typed->font().weight());
+    plainField.setFont(plainFont);
+    plainField.setAlignment(typed->alignment());
+    plainField.resize(typed->size());
+    field("Text2")->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field("Text2")->hasFocus(); }));
     for (const QString& text :
-         {QString("<b>x</b>"), QString("<img src=x.png>"), QString("&Ok"), QString("<a href=\"http://x\">y</a>")}) {
-        field("Text1")->setText(text);
+         {QString("<b>x</b>"), QString("<img src=x.png>"), QString("&Ok"), QString("<a href=\"http://x\">y</a>"),
+          QString("11"), QString("-11"), QString("1e11"), QString("AVAV")}) {
+        typed->setText(text);
         literal.setText(text);
+        plainField.setText(text);
         EXPECT_EQ(drawn(*echo), drawn(literal)) << text.toStdString();
+        EXPECT_EQ(drawn(*typed), drawn(plainField)) << text.toStdString();
         EXPECT_EQ(echo->textFormat(), Qt::PlainText);
         EXPECT_EQ(echo->buddy(), nullptr);  // no buddy, so '&' is no access key
     }
