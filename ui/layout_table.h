@@ -46,8 +46,8 @@ inline constexpr int kClientWidthTwips = 4095;
 inline constexpr int kClientHeightTwips = 5010;
 inline constexpr char kCaption[] = "Программа \"Корнемер\"";
 
-// The light grey RGB(212, 208, 200) of an active window border on Windows,
-// which this platform has no system colour for.
+// korni3's background: the light grey RGB(212, 208, 200) that stands for
+// the colour of an active window border, which Qt has no palette role for.
 inline constexpr int kAlertBackgroundRgb[3] = {212, 208, 200};
 inline constexpr int kAlertTextRgb[3] = {255, 0, 0};
 
