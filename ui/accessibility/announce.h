@@ -6,13 +6,12 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 
 class QWidget;
 
-// Qt 6.8 brought an announcement of its own, which its AT-SPI bridge sends
-// as the Announcement signal; before it, an invisible notification stands in.
-#define KORNEMER_QT_ANNOUNCES (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+// With Qt 6.8 or later (KORNEMER_QT_ANNOUNCES, set by the build) Qt's own
+// announcement, which its AT-SPI bridge sends as the Announcement signal;
+// before it, an invisible notification stands in.
 
 namespace ui {
 
