@@ -187,26 +187,13 @@ public:
 private:
     QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
 
-    // What the shown line was laid out from: the text (held, so that any
-    // edit makes the field copy it), the caret and the field's size.
-    struct Shape {
-        QString text;
-        int caret = -1;
-        QSize size;
-
-        bool operator==(const Shape& other) const
-        {
-            return text.isSharedWith(other.text) && text.size() == other.text.size() && caret == other.caret &&
-                   size == other.size;
-        }
-    };
     const ShownLine& shown() const
     {
-        return shown_.get(Shape{field()->displayText(), field()->cursorPosition(), field()->size()},
+        return shown_.get(LineShape{field()->displayText(), field()->size(), field()->cursorPosition()},
                           [this](std::optional<ShownLine>& line) { line.emplace(*field()); });
     }
 
-    PassCache<ShownLine, Shape> shown_;
+    PassCache<ShownLine, LineShape> shown_;
     int clamped(int offset) const { return std::clamp(offset, 0, static_cast<int>(field()->text().size())); }
 };
 

@@ -111,25 +111,14 @@ private:
         MeasuredLine measured;
     };
 
-    // What the line was laid out from: the text (held, so that a new text
-    // is a new string) and the label's size.
-    struct Shape {
-        QString text;
-        QSize size;
-
-        bool operator==(const Shape& other) const
-        {
-            return text.isSharedWith(other.text) && text.size() == other.text.size() && size == other.size;
-        }
-    };
     const Line& line() const
     {
         const QString text = label()->text();
-        return line_.get(Shape{text, label()->size()},
+        return line_.get(LineShape{text, label()->size()},
                          [&](std::optional<Line>& line) { line.emplace(*label(), text); });
     }
 
-    PassCache<Line, Shape> line_;
+    PassCache<Line, LineShape> line_;
 };
 
 }  // namespace

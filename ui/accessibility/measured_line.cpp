@@ -23,35 +23,37 @@ void layOut(QTextLayout& layout, QStringView text)
     layout.endLayout();
 }
 
+// Lays out slice(count) of the available characters, twice as many each
+// round, until the line reaches past the width or holds them all: at most
+// twice the work of laying out what is needed. Returns the count.
+template <typename Slice>
+qsizetype layOutCovering(QTextLayout& layout, qsizetype available, qreal width, Slice slice)
+{
+    qsizetype count = std::min<qsizetype>(available, 64);
+    for (;;) {
+        layOut(layout, slice(count));
+        if (count == available || layout.lineAt(0).naturalTextWidth() > width)
+            return count;
+        count = std::min(available, count * 2);
+    }
+}
+
 }  // namespace
 
 MeasuredLine::MeasuredLine(QStringView text, const QFont& font, const QPaintDevice* device, qreal width)
     : layout_(QString(), font, device)
 {
-    // Twice as much text each round, until it reaches past the width: at
-    // most twice the work of laying out what is needed.
-    qsizetype count = std::min<qsizetype>(text.size(), 64);
-    for (;;) {
-        layOut(layout_, text.left(count));
-        if (count == text.size() || layout_.lineAt(0).naturalTextWidth() > width)
-            break;
-        count = std::min(text.size(), count * 2);
-    }
+    layOutCovering(layout_, text.size(), width, [text](qsizetype count) { return text.left(count); });
 }
 
 qsizetype charactersCovering(QStringView text, qsizetype position, Direction direction, const QFont& font,
                              const QPaintDevice* device, qreal width)
 {
-    const qsizetype available = direction == Direction::Leftwards ? position : text.size() - position;
+    const bool leftwards = direction == Direction::Leftwards;
     QTextLayout layout(QString(), font, device);
-    qsizetype count = std::min<qsizetype>(available, 64);
-    for (;;) {
-        layOut(layout,
-               direction == Direction::Leftwards ? text.sliced(position - count, count) : text.sliced(position, count));
-        if (count == available || layout.lineAt(0).naturalTextWidth() > width)
-            return count;
-        count = std::min(available, count * 2);
-    }
+    return layOutCovering(layout, leftwards ? position : text.size() - position, width, [&](qsizetype count) {
+        return leftwards ? text.sliced(position - count, count) : text.sliced(position, count);
+    });
 }
 
 int MeasuredLine::x(qsizetype offset) const

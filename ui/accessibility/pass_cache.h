@@ -9,6 +9,8 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
+#include <QString>
 #include <QTimer>
 
 #include <optional>
@@ -46,6 +48,21 @@ private:
     mutable Key key_{};
     mutable bool clearing_ = false;
     mutable QObject guard_;  // the clearing dies with the cache
+};
+
+// What a widget's line of text was laid out from, as a key: the text (held,
+// so that any edit or new text is a new string, and no characters need
+// comparing), the widget's size and, in a field, the caret.
+struct LineShape {
+    QString text;
+    QSize size;
+    int caret = -1;
+
+    bool operator==(const LineShape& other) const
+    {
+        return text.isSharedWith(other.text) && text.size() == other.text.size() && size == other.size &&
+               caret == other.caret;
+    }
 };
 
 }  // namespace ui
