@@ -8,6 +8,7 @@
 #include <QMessageLogContext>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,7 +18,8 @@ namespace ui {
 namespace {
 
 // What Qt said while it started, held back until it is known whether the
-// platform started: its warnings then are about a display that is not there.
+// platform started: if it did not for want of a display, one line of the
+// program's own says so in their place.
 struct HeldMessage {
     QtMsgType type;
     QByteArray file, function, category;
@@ -35,8 +37,20 @@ QString displayName()
     return qEnvironmentVariable("WAYLAND_DISPLAY");
 }
 
-// Qt ends its start with a fatal message when no platform plugin starts;
-// that is where the program says why and exits, without Qt's own lines.
+// Whether a platform plugin said, before Qt gave up, that it could not reach
+// its display server: xcb "could not connect to display …", Wayland "Failed
+// to create wl_display (…)". Any other failed start (a plugin missing, one
+// that does not load) is not about the display.
+bool displayUnreachable()
+{
+    return std::any_of(heldMessages.cbegin(), heldMessages.cend(), [](const HeldMessage& held) {
+        return held.text.startsWith(QLatin1StringView("could not connect to display")) ||
+               held.text.startsWith(QLatin1StringView("Failed to create wl_display"));
+    });
+}
+
+// Qt ends its start with a fatal message when no platform plugin starts.
+// For want of a display the program says so and exits, without Qt's lines.
 [[noreturn]] void exitWithoutDisplay()
 {
     const QString name = displayName();
@@ -51,22 +65,36 @@ QString displayName()
     std::_Exit(kNoDisplayExitStatus);
 }
 
+template <typename Output>
+void replayHeldMessages(Output output)
+{
+    for (const HeldMessage& held : std::as_const(heldMessages)) {
+        const QMessageLogContext context(held.file.constData(), held.line, held.function.constData(),
+                                         held.category.constData());
+        output(held.type, context, held.text);
+    }
+    heldMessages.clear();
+}
+
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg)
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, context.file, context.function, context.category, context.line, text});
+        return;
+    }
+    if (displayUnreachable())
         exitWithoutDisplay();
-    heldMessages.append({type, context.file, context.function, context.category, context.line, text});
+    // Another failure: Qt's own lines, printed as Qt prints them, and then,
+    // once this returns, Qt's abort. From inside a handler only the handler
+    // itself prints with Qt's format.
+    replayHeldMessages(previousHandler);
+    previousHandler(type, context, text);
 }
 
 void releaseHeldMessages()
 {
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& held : std::as_const(heldMessages)) {
-        const QMessageLogContext context(held.file.constData(), held.line, held.function.constData(),
-                                         held.category.constData());
-        qt_message_output(held.type, context, held.text);
-    }
-    heldMessages.clear();
+    replayHeldMessages(qt_message_output);
 }
 
 }  // namespace

@@ -16,10 +16,12 @@ namespace ui {
 inline constexpr int kNoDisplayExitStatus = 2;
 
 // Makes the QApplication and sets it up (setUpApplication). Where the
-// windowing platform cannot start, it prints "Корнемер: не удалось открыть
-// дисплей … / kornemer: cannot open display …" to standard error and exits
-// with kNoDisplayExitStatus, instead of Qt's abort. argc must outlive the
-// application, as QApplication requires.
+// windowing platform cannot start because its display cannot be reached, it
+// prints "Корнемер: не удалось открыть дисплей … / kornemer: cannot open
+// display …" to standard error and exits with kNoDisplayExitStatus, instead
+// of Qt's abort; where it cannot start for another reason (a platform plugin
+// missing or broken), Qt prints its own lines and aborts. argc must outlive
+// the application, as QApplication requires.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 
 }  // namespace ui

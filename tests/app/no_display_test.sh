@@ -4,7 +4,8 @@
 # The real program where no display can be opened: with DISPLAY and
 # WAYLAND_DISPLAY unset, and with DISPLAY naming a display that is not
 # there. Each time it prints exactly one line, in Russian and English, and
-# exits with status 2, not by Qt's abort.
+# exits with status 2, not by Qt's abort. A platform plugin that is not
+# there is no missing display: then Qt's own lines and Qt's abort.
 #   usage: no_display_test.sh KORNEMER
 set -uo pipefail
 program=$1
@@ -34,4 +35,19 @@ expect_no_display "no DISPLAY" \
 expect_no_display "DISPLAY=:987" \
     'Корнемер: не удалось открыть дисплей «:987» / kornemer: cannot open display ":987"' \
     DISPLAY=:987
+
+# Qt gives up before it tries any display: its own words and its abort.
+ulimit -c 0
+{ DISPLAY=:987 QT_QPA_PLATFORM=nosuchplugin timeout 30 "$program" >/dev/null 2>"$errors"; } 2>/dev/null
+status=$?
+if [ "$status" -ne 134 ] || grep -q 'cannot open display' "$errors" ||
+    ! grep -q 'Could not find the Qt platform plugin "nosuchplugin"' "$errors" ||
+    ! grep -q 'no Qt platform plugin could be initialized' "$errors"; then
+    echo "QT_QPA_PLATFORM=nosuchplugin: status $status (expected 134, SIGABRT), standard error:" >&2
+    cat "$errors" >&2
+    echo "expected Qt's own lines about the plugin, and no line about the display" >&2
+    failed=1
+else
+    echo "QT_QPA_PLATFORM=nosuchplugin: status 134, Qt's own lines"
+fi
 exit "$failed"
