@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -28,15 +29,16 @@ public:
         released_.setObjectName(QStringLiteral("keyReleased"));
         released_.setSingleShot(true);
         released_.setInterval(kKeyRepeatGapMs);
-        connect(&released_, &QTimer::timeout, this, [this] { held_ = false; });
+        connect(&released_, &QTimer::timeout, this, &KeyPresses::endKeystroke);
     }
 
 protected:
     // Takes every press and release of the press keys from the button: the
-    // first press of a keystroke clicks it. A key of the keyboard counts as
-    // held until kKeyRepeatGapMs pass after a release with no press; a key
-    // event made by a program (no scan code: a test, a tool's keystroke)
-    // can only be marked a repeat, so its release ends the keystroke.
+    // first press of a keystroke clicks it, and the button looks pressed
+    // until the keystroke ends. A key of the keyboard counts as held until
+    // kKeyRepeatGapMs pass after a release with no press; a key event made
+    // by a program (no scan code: a test, a tool's keystroke) can only be
+    // marked a repeat, so its release ends the keystroke.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
@@ -47,19 +49,29 @@ protected:
             return false;
         if (event->type() == QEvent::KeyPress) {
             released_.stop();
-            if (!held_ && !key->isAutoRepeat())
-                button_.click();
+            if (!held_ && !key->isAutoRepeat()) {
+                const QPointer<QPushButton> button(&button_);
+                button_.click();  // which leaves the button up
+                if (button)
+                    button_.setDown(true);
+            }
             held_ = true;
         } else if (!key->isAutoRepeat()) {
             if (key->nativeScanCode() != 0)
                 released_.start();
             else
-                held_ = false;
+                endKeystroke();
         }
         return true;
     }
 
 private:
+    void endKeystroke()
+    {
+        held_ = false;
+        button_.setDown(false);
+    }
+
     QPushButton& button_;
     QTimer released_;  // runs from a release until the key counts as up
     bool held_ = false;

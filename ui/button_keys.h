@@ -18,7 +18,9 @@ inline constexpr int kKeyRepeatGapMs = 150;
 // Space, Return and the keypad's Enter press the focused button once per
 // keystroke, however long the key is held: its repeats press nothing, also
 // those that arrive unmarked (Qt's own Space would press on each release
-// of such a pair). The button stays neither the default nor an auto-default
+// of such a pair). The button looks pressed from the press until the
+// keystroke ends. A second tap of a keyboard key sooner than
+// kKeyRepeatGapMs after its release is taken for a repeat. The button stays neither the default nor an auto-default
 // button, so Enter in a field still presses nothing (and the button is drawn
 // as before).
 void pressOnKeys(QPushButton& button);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 
 #include "tests/ui/window_fixture.h"
@@ -95,15 +96,18 @@ TEST_F(FocusTest, SpaceReturnAndEnterOnTheFocusedButtonPressItOnce)
     }
 }
 
-// A held key: one press, repeated releases and presses, the last release.
-// A key of the keyboard carries a scan code; X11 repeats it as release-press
-// pairs, which Qt does not always mark as auto-repeated.
+// A held key: one press, repeated releases and presses, then (after
+// whileHeld) the last release. A key of the keyboard carries a scan code;
+// X11 repeats it as release-press pairs, which Qt does not always mark as
+// auto-repeated.
 struct Hold {
     quint32 scanCode;  // 0: made by a program
     bool marked;       // the repeats are marked auto-repeated
 };
 
-void holdKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, Hold hold, int repeats)
+void holdKey(
+    QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, Hold hold, int repeats,
+    const std::function<void()>& whileHeld = [] {})
 {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
     const auto send = [&](QEvent::Type type, bool autoRepeat) {
@@ -115,6 +119,7 @@ void holdKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, Hold
         send(QEvent::KeyRelease, hold.marked);
         send(QEvent::KeyPress, hold.marked);
     }
+    whileHeld();
     send(QEvent::KeyRelease, false);
 }
 
@@ -140,11 +145,13 @@ TEST_F(FocusTest, AHeldKeyPressesTheButtonOnce)
         for (const ButtonKey& held : keys) {
             SCOPED_TRACE(std::string(held.name) + ", " + holdName);
             QSignalSpy clicks(button(), &QPushButton::clicked);
-            holdKey(button(), held.key, held.modifiers, hold, 20);
+            // Pressed while the key is held, as Qt's own Space shows it.
+            holdKey(button(), held.key, held.modifiers, hold, 20,
+                    [&] { EXPECT_EQ(button()->isDown(), held.clicks == 1); });
             EXPECT_EQ(clicks.count(), held.clicks);
-            EXPECT_FALSE(button()->isDown());
-            // Once the key is up, the next keystroke presses again.
+            // Once the key is up, the button is up, and the next keystroke presses again.
             ASSERT_TRUE(QTest::qWaitFor([&] { return !released->isActive(); }));
+            EXPECT_FALSE(button()->isDown());
             holdKey(button(), held.key, held.modifiers, hold, 0);
             EXPECT_EQ(clicks.count(), 2 * held.clicks);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !released->isActive(); }));
