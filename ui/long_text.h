@@ -19,11 +19,13 @@ namespace ui {
 // (it stays shown): below it one blink costs well under a millisecond.
 inline constexpr int kBlinkingTextLimit = 10'000;
 
-// Paints the label's text as QLabel does (one line, plain text, at the
-// label's alignment), but lays out only as much of it as reaches past the
-// label's right edge: the rest would be cut off anyway. For a label whose
-// text begins at its left edge (the echo labels), in a left-to-right text;
-// of a long right-to-left run it shows the run's start, not its end.
+// Paints the label's text exactly as QLabel does (one line, plain text, at
+// the label's alignment, in the text's own direction), but of a
+// left-to-right text aligned left lays out only as much as reaches past the
+// label's right edge: the rest would be cut off anyway. Where that part
+// could be ordered otherwise than in the whole text (it holds a
+// right-to-left character, an Arabic number or an explicit direction
+// control), and for a right-to-left text, it lays out the whole text.
 void drawOnlyWhatFits(QLabel& label);
 
 // While one of the fields has the focus and holds more than

@@ -32,17 +32,27 @@ QPixmap plainLabel(const QLabel& like, const QString& text)
     return plain.grab();
 }
 
+// Right-to-left and mixed texts too: a text whose first strong character
+// is right-to-left is aligned right, and a right-to-left run that goes on
+// past the label's edge shows its far end first, as in the whole text.
 TEST_F(LongTextTest, EchoPaintsWhatAPlainLabelWould)
 {
     QLabel* echo = label("leb1");
     const QString million = "-1," + QString(1'000'000, QLatin1Char('7'));
-    for (const QString& text : {QString("-3"), QString("12,5e-3"), QString::fromUtf8("абв xyz"), million}) {
+    const QString hebrew = QString::fromUtf8("שלום");
+    QString alphabet;  // the Hebrew letters, so that the run's end differs from what precedes it
+    for (char16_t letter = u'א'; letter <= u'ת'; ++letter)
+        alphabet += QChar(letter);
+    const QString longRun = "a" + alphabet.repeated(10) + "z";
+    const QString digitsThenHebrew = QString(300, QLatin1Char('1')) + " " + hebrew;
+    for (const QString& text : {QString("-3"), QString("12,5e-3"), QString::fromUtf8("абв xyz"), hebrew, "12 " + hebrew,
+                                QString::fromUtf8("abc אבג 123"), longRun, digitsThenHebrew, million}) {
         SCOPED_TRACE(text.left(20).toStdString());
         field("Text1")->setText(text);
         ASSERT_EQ(echo->text(), text);
         // A plain label of a million characters lays them all out; of its
         // first hundred it paints the same pixels, the rest being cut off.
-        EXPECT_EQ(rgb(echo->grab()), rgb(plainLabel(*echo, text.left(100))));
+        EXPECT_EQ(rgb(echo->grab()), rgb(plainLabel(*echo, text == million ? text.left(100) : text)));
     }
 }
 

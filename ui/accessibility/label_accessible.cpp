@@ -11,6 +11,7 @@
 #include "ui/accessibility/measured_line.h"
 #include "ui/accessibility/pass_cache.h"
 #include "ui/accessibility/text_interface.h"
+#include "ui/label_text.h"
 
 namespace ui {
 namespace {
@@ -95,12 +96,11 @@ private:
         }
         static QRect placed(const QLabel& label, const QString& text)
         {
-            const int margin = label.margin();
-            const QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);
-            const Qt::Alignment alignment = QStyle::visualAlignment(Qt::LeftToRight, label.alignment());
-            if ((alignment & Qt::AlignLeft) && (alignment & Qt::AlignTop))
-                return area;
-            return label.style()->itemTextRect(label.fontMetrics(), area, alignment, label.isEnabled(), text);
+            const LabelTextPlace place = labelTextPlace(label, text);
+            if ((place.alignment & Qt::AlignLeft) && (place.alignment & Qt::AlignTop))
+                return place.area;
+            return label.style()->itemTextRect(label.fontMetrics(), place.area, place.alignment, label.isEnabled(),
+                                               text);
         }
         static MeasuredLine measure(const QLabel& label, const QString& text, const QRect& rect)
         {

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
+#include "ui/label_text.h"
+
+#include <QLabel>
+#include <QStyle>
+
+namespace ui {
+
+LabelTextPlace labelTextPlace(const QLabel& label, const QString& text)
+{
+    const int margin = label.margin();
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    return {label.contentsRect().adjusted(margin, margin, -margin, -margin), direction,
+            QStyle::visualAlignment(direction, label.alignment())};
+}
+
+int labelTextFlags(const LabelTextPlace& place)
+{
+    return int(place.alignment) |
+           (place.direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+}
+
+}  // namespace ui
