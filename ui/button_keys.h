@@ -12,7 +12,10 @@ namespace ui {
 // key repeating: X11 repeats a held key as release-press pairs, and Qt
 // marks a pair auto-repeated only when the press is already queued behind
 // the release, which a screen reader holding each key event up often spoils.
-// A keystroke is longer than this; a repeat comes every 25 to 40 ms.
+// Nor can the pair be told by its X timestamps (equal for a repeat): the
+// events a screen reader held up reach the button without them (0, with
+// Qt 6.4 and 6.8 alike). A keystroke is longer than this; a repeat comes
+// every 25 to 40 ms.
 inline constexpr int kKeyRepeatGapMs = 150;
 
 // Space, Return and the keypad's Enter press the focused button once per
