@@ -218,6 +218,30 @@ TEST_F(AccessibilityTest, ResultLabelsGiveTheirTextWhereTheyDrawIt)
     }
 }
 
+// A right-to-left text is drawn from the label's right edge (QLabel takes
+// the text's own direction): its first character is rightmost, and each
+// following one is to the left of the one before.
+TEST_F(AccessibilityTest, RightToLeftLabelTextIsGivenWhereItIsDrawn)
+{
+    QLabel* result = label("korni1");
+    const QString hebrew = QString::fromUtf8("שלום");
+    result->setText(hebrew);
+    QAccessibleTextInterface* text = accessible(result)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QRect onScreen(result->mapToGlobal(QPoint(0, 0)), result->size());
+    QRect previous;
+    for (int offset = 0; offset < hebrew.size(); ++offset) {
+        const QRect character = text->characterRect(offset);
+        EXPECT_TRUE(onScreen.contains(character)) << offset;
+        if (offset == 0)
+            EXPECT_LE(std::abs(character.right() - onScreen.right()), 1);
+        else
+            EXPECT_LE(std::abs(character.right() + 1 - previous.left()), 1) << offset;
+        EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
+        previous = character;
+    }
+}
+
 // What the window sends, as the platform's bridge would receive it.
 struct Sent {
     QAccessible::Event type;
