@@ -184,7 +184,13 @@ announced_once() {
         announcement)
             wait_for_speech "$(literal "$result")" "the result"
             logged "EVENT MANAGER: object:announcement for" ||
-                fail "the result did not come as an announcement (object:announcement)" ;;
+                fail "the result did not come as an announcement (object:announcement)"
+            # Orca 48 reads the button's description afresh only once it has
+            # taken in the button's focus, told again after each result; a
+            # loaded machine can hold that event back past the next key.
+            wait_until "Orca to take in the button's focus again" 20 \
+                logged "Clearing AT-SPI cache on [button: 'Вычислить']" ||
+                fail "Orca was not told the button's focus again after the result" ;;
     esac
     wait_for_silence
     [ "$(occurrences "$result")" -eq 1 ] || fail "the result was announced $(occurrences "$result") times"
