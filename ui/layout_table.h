@@ -6,6 +6,7 @@
 
 #include <Qt>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -95,19 +96,13 @@ inline constexpr std::array<ControlRow, 20> kLayout = [] {
 // How many rows are parts of the equation line.
 constexpr std::size_t countEquationParts()
 {
-    std::size_t count = 0;
-    for (const ControlRow& row : kLayout)
-        count += row.inEquation ? 1 : 0;
-    return count;
+    return static_cast<std::size_t>(std::ranges::count_if(kLayout, &ControlRow::inEquation));
 }
 
 // How many rows take a role: the window has places for exactly this many.
 constexpr std::size_t countRole(Role role)
 {
-    std::size_t count = 0;
-    for (const ControlRow& row : kLayout)
-        count += row.role == role ? 1 : 0;
-    return count;
+    return static_cast<std::size_t>(std::ranges::count(kLayout, role, &ControlRow::role));
 }
 
 // The index of the row of the control with this object name, or
