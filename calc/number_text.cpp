@@ -223,6 +223,9 @@ float roundMagnitude(const DecimalText& number)
 // ("-1.17549435e-38"): written in place, within the short-string buffer.
 constexpr std::size_t kShortestTextLimit = 15;
 
+// Below this, a whole single's shortest text is its integer digits.
+constexpr float kWholeTextLimit = 1e5f;
+
 // Digits kept in exponent form: the exponent's two take the rest.
 constexpr int kExponentFormDigits = kRootTextDigits - 2;
 
@@ -261,16 +264,16 @@ int decimalOrder(std::string_view shortest)
 // rounded from the exact value to nearest, ties to even.
 std::string fittedText(float value, int order)
 {
-    std::string text = value < 0 ? "-" : "";
+    std::array<char, kShortestTextLimit> text;
+    char* out = text.data();
+    if (value < 0)
+        *out++ = '-';
+    const auto end = text.data() + text.size();
     if (order < kLeastFixedOrder || order > kMostFixedOrder) {
         // Exactly rounded, and already in the exponent form of the shortest texts.
-        std::array<char, kShortestTextLimit> digits;
-        const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
-                                                std::chars_format::scientific, kExponentFormDigits - 1);
-        (void)error;
-        text.append(digits.data(), end);
-        std::replace(text.begin(), text.end(), '.', ',');
-        return text;
+        out = std::to_chars(out, end, std::fabs(value), std::chars_format::scientific, kExponentFormDigits - 1).ptr;
+        std::replace(text.data(), out, '.', ',');
+        return std::string(text.data(), out);
     }
     // kRootTextDigits digits from the first significant one, or from the
     // units' place below 1. Scaling by at most 10^8 is exact, so one
@@ -289,17 +292,18 @@ std::string fittedText(float value, int order)
     }
     const int whole = count - fraction;
     if (whole <= 0) {
-        text += "0,";
-        text.append(static_cast<std::size_t>(-whole), '0');
-        text.append(digits.data(), static_cast<std::size_t>(count));
+        *out++ = '0';
+        *out++ = ',';
+        out = std::fill_n(out, -whole, '0');
+        out = std::copy_n(digits.data(), count, out);
     } else {
-        text.append(digits.data(), static_cast<std::size_t>(whole));
+        out = std::copy_n(digits.data(), whole, out);
         if (fraction > 0) {
-            text += ',';
-            text.append(digits.data() + whole, static_cast<std::size_t>(fraction));
+            *out++ = ',';
+            out = std::copy_n(digits.data() + whole, fraction, out);
         }
     }
-    return text;
+    return std::string(text.data(), out);
 }
 
 }  // namespace
@@ -315,6 +319,16 @@ std::string singleToText(float value)
 {
     if (value == 0.0f)
         return "0";  // both zeros: a "-0" root would only puzzle the reader
+    // Whole numbers below 10^5, the textbook roots, are their own digits:
+    // an exponent form is never shorter for them (10000 against 1e+04), and
+    // an integer conversion is several times quicker than finding that out.
+    if (std::fabs(value) < kWholeTextLimit) {
+        const auto whole = static_cast<std::int32_t>(value);
+        if (static_cast<float>(whole) == value) {
+            std::array<char, kShortestTextLimit> digits;
+            return std::string(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr);
+        }
+    }
     std::array<char, kShortestTextLimit> shortest;
     const auto [end, error] = std::to_chars(shortest.data(), shortest.data() + shortest.size(), value);
     (void)error;
@@ -322,9 +336,8 @@ std::string singleToText(float value)
     // Most roots are short: a text of no more characters than digits allowed fits.
     if (text.size() > static_cast<std::size_t>(kRootTextDigits) && countDigits(text) > kRootTextDigits)
         return fittedText(value, decimalOrder(text));
-    std::string written(text);
-    std::replace(written.begin(), written.end(), '.', ',');
-    return written;
+    std::replace(shortest.data(), end, '.', ',');
+    return std::string(shortest.data(), end);
 }
 
 }  // namespace calc

@@ -102,22 +102,35 @@ inline bool isCorrectlyRounded(float magnitude, std::uint64_t units, int scale)
     int order = 0;
     const char* exponentStart = exact.data() + mark + 1 + (exact[mark + 1] == '+');
     std::from_chars(exponentStart, exact.data() + exact.size(), order);
-    std::string digits = std::string(exact.substr(0, 1)) + std::string(exact.substr(2, mark - 2));
+    std::string digits(1, exact[0]);
+    digits.append(exact.substr(2, mark - 2));
     // The digits at or above the unit 10^scale give the truncation, the rest
-    // the remainder in units.
+    // the remainder in units; with none above, the remainder is below a tenth.
     const int above = order - scale + 1;
     std::uint64_t truncated = 0;
     for (int i = 0; i < above; ++i)
         truncated = truncated * 10 + static_cast<std::uint64_t>(digits[static_cast<std::size_t>(i)] - '0');
-    const std::string remainder = above >= 0 ? digits.substr(static_cast<std::size_t>(above))
-                                             : std::string(static_cast<std::size_t>(-above), '0') + digits;
-    const char first = remainder.empty() ? '0' : remainder[0];
-    const bool restNonzero = remainder.size() > 1 && remainder.find_first_not_of('0', 1) != std::string::npos;
+    const std::string_view remainder =
+        std::string_view(digits).substr(static_cast<std::size_t>(std::clamp(above, 0, kExactDigits + 1)));
+    const char first = above < 0 ? '0' : remainder[0];
+    const bool restNonzero = remainder.find_first_not_of('0', 1) != std::string_view::npos;
     if (first < '5')
         return units == truncated;
     if (first > '5' || restNonzero)
         return units == truncated + 1;
     return units == (truncated % 2 == 0 ? truncated : truncated + 1);  // a tie
+}
+
+// The shortest text that reads back as the value, as the window writes it.
+inline std::string shortestText(float value)
+{
+    if (value == 0.0f)
+        return std::string(1, '0');
+    std::array<char, 32> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    std::string text(buffer.data(), end);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 }  // namespace text_check_detail
@@ -133,12 +146,7 @@ inline RootTextVerdict checkRootText(float value, std::string_view text)
     if (digits > kRootTextDigits)
         return {verdict.kind, "has more digits than kRootTextDigits"};
 
-    std::array<char, 32> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    std::string shortest(buffer.data(), end);
-    std::replace(shortest.begin(), shortest.end(), '.', ',');
-    if (value == 0.0f)
-        shortest = "0";
+    const std::string shortest = shortestText(value);
     if (text == shortest) {
         if (bitsOf(textToSingle(text)) != roundTripBits(bitsOf(value)))
             return {verdict.kind, "is the shortest text but does not read back bit for bit"};
