@@ -230,11 +230,11 @@ constexpr float kWholeTextLimit = 1e5f;
 constexpr int kExponentFormDigits = kRootTextDigits - 2;
 
 // Fixed form keeps at least as many significant digits as exponent form,
-// and a fraction digit, for decimal orders from -2 (0,0dddddd) to 7.
+// and a fraction digit, for decimal orders from -2 (0,0ddddddd) to 7.
 constexpr int kLeastFixedOrder = kExponentFormDigits - kRootTextDigits;
 constexpr int kMostFixedOrder = kRootTextDigits - 2;
 
-// Up to 10^12 times any single is exact in double: 5^12 * 2^24 < 2^53.
+// Any single times one of these is exact in double: 5^8 * 2^24 < 2^53.
 constexpr std::array<double, kRootTextDigits> kExactPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
 int countDigits(std::string_view text)
