@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // calculateRoots on typical texts, beside the work it cannot avoid: reading
-// three numbers and writing two (std::from_chars, std::to_chars).
+// three numbers and writing two (std::from_chars, std::to_chars). Of the
+// eight roots, four are whole, which singleToText writes without
+// std::to_chars, and one (0,070688576) has more digits than a root label
+// holds, which it rounds to the nine that fit after the shortest text.
 #include <benchmark/benchmark.h>
 
 #include <array>

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <system_error>
 
@@ -17,6 +18,10 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 constexpr std::string_view kMinusSign = "\u2212";
+// What a Russian keyboard types in place of 'e' and 'E', and what its echo
+// draws just like them.
+constexpr std::string_view kCyrillicE = "\u0435";
+constexpr std::string_view kCyrillicCapitalE = "\u0415";
 
 // Every rounding boundary of binary32 (a midpoint between neighbouring
 // singles) has at most 113 significant decimal digits: the smallest is an odd
@@ -127,7 +132,8 @@ DecimalText parseDecimal(std::string_view text)
         number.fractionDigits = takeDigits(text);
     if (number.integerDigits.empty() && number.fractionDigits.empty())
         notANumber();
-    if (takeChar(text, 'e') || takeChar(text, 'E')) {
+    if (takeChar(text, 'e') || takeChar(text, 'E') || takeSequence(text, kCyrillicE) ||
+        takeSequence(text, kCyrillicCapitalE)) {
         const bool negativeExponent = takeSign(text);
         const auto digits = takeDigits(text);
         if (digits.empty())
@@ -213,6 +219,93 @@ float roundMagnitude(const DecimalText& number)
     return magnitude;
 }
 
+// The shortest form of a single takes at most 15 characters
+// ("-1.17549435e-38"): written in place, within the short-string buffer.
+constexpr std::size_t kShortestTextLimit = 15;
+
+// Below this, a whole single's shortest text is its integer digits.
+constexpr float kWholeTextLimit = 1e5f;
+
+// Digits kept in exponent form: the exponent's two take the rest.
+constexpr int kExponentFormDigits = kRootTextDigits - 2;
+
+// Fixed form keeps at least as many significant digits as exponent form,
+// and a fraction digit, for decimal orders from -2 (0,0ddddddd) to 7.
+constexpr int kLeastFixedOrder = kExponentFormDigits - kRootTextDigits;
+constexpr int kMostFixedOrder = kRootTextDigits - 2;
+
+// Any single times one of these is exact in double: 5^8 * 2^24 < 2^53.
+constexpr std::array<double, kRootTextDigits> kExactPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+int countDigits(std::string_view text)
+{
+    return static_cast<int>(std::count_if(text.begin(), text.end(), isDigit));
+}
+
+// floor(log10 |v|), read off v's shortest text: its digits never cross a
+// power of ten that v does not, or that power itself would be shortest.
+int decimalOrder(std::string_view shortest)
+{
+    if (const auto mark = shortest.find('e'); mark != std::string_view::npos) {
+        int exponent = 0;
+        const char* first = shortest.data() + mark + 1;
+        first += *first == '+';  // from_chars takes a '-' but no '+'
+        std::from_chars(first, shortest.data() + shortest.size(), exponent);
+        return exponent;
+    }
+    takeChar(shortest, '-');
+    const std::size_t point = std::min(shortest.find('.'), shortest.size());
+    if (point != 1 || shortest.front() != '0')
+        return static_cast<int>(point) - 1;
+    return -static_cast<int>(shortest.find_first_not_of('0', point + 1) - point);
+}
+
+// |value| at the given decimal order, to kRootTextDigits digits in all,
+// rounded from the exact value to nearest, ties to even.
+std::string fittedText(float value, int order)
+{
+    std::array<char, kShortestTextLimit> text;
+    char* out = text.data();
+    if (value < 0)
+        *out++ = '-';
+    const auto end = text.data() + text.size();
+    if (order < kLeastFixedOrder || order > kMostFixedOrder) {
+        // Exactly rounded, and already in the exponent form of the shortest texts.
+        out = std::to_chars(out, end, std::fabs(value), std::chars_format::scientific, kExponentFormDigits - 1).ptr;
+        std::replace(text.data(), out, '.', ',');
+        return std::string(text.data(), out);
+    }
+    // kRootTextDigits digits from the first significant one, or from the
+    // units' place below 1. Scaling by at most 10^8 is exact, so one
+    // rounding to an integer, to even as the floating-point default, is
+    // the only one.
+    int fraction = kRootTextDigits - 1 - std::max(order, 0);
+    const double units = std::nearbyint(static_cast<double>(std::fabs(value)) *
+                                        kExactPowersOfTen[static_cast<std::size_t>(fraction)]);
+    std::array<char, kRootTextDigits + 1> digits;
+    auto count = static_cast<int>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(units)).ptr -
+        digits.data());
+    if (count > kRootTextDigits) {  // rounded up to the next order: its last digit is a 0
+        --count;
+        --fraction;
+    }
+    const int whole = count - fraction;
+    if (whole <= 0) {
+        *out++ = '0';
+        *out++ = ',';
+        out = std::fill_n(out, -whole, '0');
+        out = std::copy_n(digits.data(), count, out);
+    } else {
+        out = std::copy_n(digits.data(), whole, out);
+        if (fraction > 0) {
+            *out++ = ',';
+            out = std::copy_n(digits.data() + whole, fraction, out);
+        }
+    }
+    return std::string(text.data(), out);
+}
+
 }  // namespace
 
 float textToSingle(std::string_view text)
@@ -226,14 +319,25 @@ std::string singleToText(float value)
 {
     if (value == 0.0f)
         return "0";  // both zeros: a "-0" root would only puzzle the reader
-    // The shortest form of a single takes at most 15 characters
-    // ("-1.17549435e-38"): written in place, within the short-string buffer.
-    std::string text(15, '\0');
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+    // Whole numbers below 10^5, the textbook roots, are their own digits:
+    // an exponent form is never shorter for them (10000 against 1e+04), and
+    // an integer conversion is several times quicker than finding that out.
+    if (std::fabs(value) < kWholeTextLimit) {
+        const auto whole = static_cast<std::int32_t>(value);
+        if (static_cast<float>(whole) == value) {
+            std::array<char, kShortestTextLimit> digits;
+            return std::string(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr);
+        }
+    }
+    std::array<char, kShortestTextLimit> shortest;
+    const auto [end, error] = std::to_chars(shortest.data(), shortest.data() + shortest.size(), value);
     (void)error;
-    text.resize(static_cast<std::size_t>(end - text.data()));
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+    const std::string_view text(shortest.data(), static_cast<std::size_t>(end - shortest.data()));
+    // Most roots are short: a text of no more characters than digits allowed fits.
+    if (text.size() > static_cast<std::size_t>(kRootTextDigits) && countDigits(text) > kRootTextDigits)
+        return fittedText(value, decimalOrder(text));
+    std::replace(shortest.data(), end, '.', ',');
+    return std::string(shortest.data(), end);
 }
 
 }  // namespace calc

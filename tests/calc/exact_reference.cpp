@@ -147,7 +147,7 @@ Expected<RootTexts> modelCalculation(const ExactCoefficient& aText, const ExactC
     const std::string blank(kClearedLabel);
     const RootOutcome& roots = std::get<RootOutcome>(outcome);
     if (const auto* two = std::get_if<TwoRoots>(&roots))
-        return RootTexts{modelSingleText(two->first), modelSingleText(two->second), blank};
+        return RootTexts{modelRootText(two->first, kRootTextDigits), modelRootText(two->second, kRootTextDigits), blank};
     if (std::holds_alternative<EqualRoots>(roots))
         return RootTexts{blank, blank, std::string(kEqualRootsMessage)};
     return RootTexts{blank, blank, std::string(kNoRealRootsMessage)};

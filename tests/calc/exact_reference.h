@@ -48,7 +48,7 @@ Expected<float> modelCoefficient(const ExactCoefficient& exact);
 Expected<RootOutcome> modelSolve(float a, float b, float c);
 
 // calculateRoots of three texts with these exact values; the roots' texts
-// come from modelSingleText, not from the library's writer.
+// come from modelRootText, not from the library's writer.
 Expected<RootTexts> modelCalculation(const ExactCoefficient& a, const ExactCoefficient& b, const ExactCoefficient& c);
 
 }  // namespace calc::testing

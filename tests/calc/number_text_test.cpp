@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/fault.h"
+#include "tests/calc/root_text_check.h"
 #include "tests/calc/shortest_text.h"
 #include "tests/calc/support.h"
 
@@ -72,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Notations, ReadsNumber, ::testing::Values(
     ReadCase{"1e3", 0x447a0000}, ReadCase{"1E+3", 0x447a0000}, ReadCase{"1e\u22123", 0x3a83126f},
     ReadCase{"-2,5e-1", 0xbe800000}, ReadCase{"1e+20", 0x60ad78ec}, ReadCase{"1,4142135", 0x3fb504f3},
     ReadCase{"007", 0x40e00000}, ReadCase{"0.0000", 0x00000000}, ReadCase{"1e0000000000000000000003", 0x447a0000},
-    ReadCase{"123456789012345678901234567890", 0x6fc77488}));
+    ReadCase{"123456789012345678901234567890", 0x6fc77488},
+    // The Cyrillic е and Е a Russian keyboard types for the exponent letter.
+    ReadCase{"1\u04353", 0x447a0000}, ReadCase{"1\u0415+3", 0x447a0000},
+    ReadCase{"-2,5\u0435\u22121", 0xbe800000}, ReadCase{"1,5\u0415-45", 0x00000001}));
 // clang-format on
 
 // clang-format off
@@ -162,7 +166,15 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, RejectsText, ::testing::Values(
     FaultCase{"1\n", FaultKind::NotANumber}, FaultCase{std::string("1\0", 2), FaultKind::NotANumber},
     FaultCase{"\xC2", FaultKind::NotANumber}, FaultCase{"1\xC2", FaultKind::NotANumber},
     FaultCase{"\xFF" "1", FaultKind::NotANumber}, FaultCase{"\xE2\x88", FaultKind::NotANumber},
-    FaultCase{std::string(100'000, '7') + "x", FaultKind::NotANumber}));
+    FaultCase{std::string(100'000, '7') + "x", FaultKind::NotANumber},
+    // Cyrillic letters stay letters beside е and Е: З and О look like 3
+    // and 0, ё and Э like е and Е, and д, е's neighbour one byte off.
+    FaultCase{"1\u0417", FaultKind::NotANumber}, FaultCase{"\u041E", FaultKind::NotANumber},
+    FaultCase{"1\u04353\u041E", FaultKind::NotANumber}, FaultCase{"1\u04513", FaultKind::NotANumber},
+    FaultCase{"1\u042D3", FaultKind::NotANumber}, FaultCase{"1\u04343", FaultKind::NotANumber},
+    FaultCase{"1\u0435", FaultKind::NotANumber}, FaultCase{"\u04155", FaultKind::NotANumber},
+    FaultCase{"1\u0435\u04353", FaultKind::NotANumber}, FaultCase{"1e\u04353", FaultKind::NotANumber},
+    FaultCase{"1\xD0", FaultKind::NotANumber}));
 // clang-format on
 
 // clang-format off
@@ -196,8 +208,8 @@ TEST_P(WritesSingle, AsShortestCommaText)
 INSTANTIATE_TEST_SUITE_P(Values, WritesSingle, ::testing::Values(
     WriteCase{0x40000000, "2"}, WriteCase{0xbf000000, "-0,5"}, WriteCase{0x3fb504f3, "1,4142135"},
     WriteCase{0x60ad78ec, "1e+20"}, WriteCase{0x00000000, "0"}, WriteCase{0x80000000, "0"},
-    WriteCase{0x00000001, "1e-45"}, WriteCase{0x7f7fffff, "3,4028235e+38"},
-    WriteCase{0xff7fffff, "-3,4028235e+38"}, WriteCase{0x00800000, "1,1754944e-38"},
+    WriteCase{0x00000001, "1e-45"}, WriteCase{0x7f7fffff, "3,402823e+38"},
+    WriteCase{0xff7fffff, "-3,402823e+38"}, WriteCase{0x00800000, "1,175494e-38"},
     WriteCase{0x3a83126f, "0,001"}, WriteCase{0x4cbebc20, "1e+08"}, WriteCase{0x4ceb79a3, "123456792"},
     WriteCase{0x3f1e377a, "0,618034"}, WriteCase{0x3dcccccd, "0,1"}));
 // clang-format on
@@ -207,6 +219,22 @@ INSTANTIATE_TEST_SUITE_P(Values, WritesSingle, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(Forms, WritesSingle, ::testing::Values(
     WriteCase{0x461c4000, "10000"}, WriteCase{0x47c35000, "1e+05"}, WriteCase{0x4c000000, "33554432"},
     WriteCase{0x38d1b717, "1e-04"}, WriteCase{0x3c23d70a, "0,01"}, WriteCase{0x3727c5ac, "1e-05"}));
+// clang-format on
+
+// Where the shortest text has more digits than a root label holds, the most
+// significant digits that fit, rounded from the exact binary value.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Fitted, WritesSingle, ::testing::Values(
+    WriteCase{0xe14a6268, "-2,333333e+20"},  // x2 of 3e-20, 7, 1: shortest -2,3333333e+20
+    WriteCase{0x3d90c52c, "0,07068858"},     // shortest 0,070688576: fixed keeps 7 digits, as exponent would
+    WriteCase{0x3dd40000, "0,10351562"},     // 53/512 = 0,103515625 exactly: the tie goes to even, down...
+    WriteCase{0x3c600000, "0,01367188"},     // ...and 7/512 = 0,013671875 up
+    WriteCase{0x3aa1d139, "1,234568e-03"},   // below 0,01 exponent form keeps more
+    WriteCase{0x4e932c06, "1,234568e+09"},   // shortest 1234567936, in fixed form
+    WriteCase{0x4e800000, "1,073742e+09"},   // 2^30
+    WriteCase{0x0a4fb11e, "1,000000e-32"},   // 9,9999995e-33 rounds up to the next power of ten
+    WriteCase{0x007fffff, "1,175494e-38"},   // the largest subnormal
+    WriteCase{0x3f7fffff, "0,99999994"}, WriteCase{0xbf7fffff, "-0,99999994"}));  // nine digits still fit
 // clang-format on
 
 // Never shown, since no calculation gives them; what the header promises.
@@ -219,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(NotFinite, WritesSingle, ::testing::Values(
 // The writer against a model built from its definition on exact rationals,
 // which calls no number-to-text conversion of the library or the standard
 // library.
-TEST(SingleText, MatchesTheShortestTextModel)
+TEST(SingleText, MatchesTheTextModel)
 {
     std::vector<float> values;
     // A prime stride visits every exponent and many mantissas of both signs...
@@ -242,20 +270,25 @@ TEST(SingleText, MatchesTheShortestTextModel)
         }
     }
     for (const float value : values)
-        ASSERT_EQ(singleToText(value), calc::testing::modelSingleText(value)) << describe(value);
+        ASSERT_EQ(singleToText(value), calc::testing::modelRootText(value, calc::kRootTextDigits)) << describe(value);
 }
 
-// Every text the window shows must name its single exactly.
-TEST(SingleText, ReadsBackBitForBitAcrossTheRange)
+// Every text the window shows names its single exactly, or, where that
+// would not fit, a value within half a unit of its last digit.
+TEST(SingleText, ReadsBackAsPromisedAcrossTheRange)
 {
+    int shortened = 0;
     // A prime stride visits every exponent and many mantissas of both signs.
     for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 65'521) {
         const float value = singleFromBits(static_cast<std::uint32_t>(bits));
         if (!std::isfinite(value))
             continue;
-        const float back = textToSingle(singleToText(value));
-        ASSERT_EQ(bitsOf(back), calc::testing::roundTripBits(static_cast<std::uint32_t>(bits))) << singleToText(value);
+        const std::string text = singleToText(value);
+        const auto verdict = calc::testing::checkRootText(value, text);
+        ASSERT_EQ(verdict.fault, "") << quotedText(text) << " for " << describe(value);
+        shortened += verdict.kind == calc::testing::RootTextKind::Shortened;
     }
+    EXPECT_GT(shortened, 0);  // the stride reaches both kinds
 }
 
 TEST(CalcFault, NamesItsKind)

@@ -115,7 +115,65 @@ std::optional<mpz_class> nearestRoundTrip(const mpq_class& v, const RoundingInte
     return std::nullopt;
 }
 
+// v / 10^scale rounded to the nearest integer, the even one on a tie.
+mpz_class roundedUnits(const mpq_class& v, long scale)
+{
+    const mpq_class scaled = v / powerOfTen(scale);
+    mpz_class below;
+    mpz_fdiv_q(below.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    const int side = cmp(scaled - below, mpq_class(1, 2));
+    return side > 0 || (side == 0 && mpz_odd_p(below.get_mpz_t())) ? mpz_class(below + 1) : below;
+}
+
+void useComma(std::string& text)
+{
+    for (char& c : text) {
+        if (c == '.')
+            c = ',';
+    }
+}
+
 }  // namespace
+
+int digitCount(const std::string& text)
+{
+    int count = 0;
+    for (const char c : text)
+        count += c >= '0' && c <= '9';
+    return count;
+}
+
+std::string modelRootText(float value, int digits)
+{
+    std::string shortest = modelSingleText(value);
+    if (digitCount(shortest) <= digits)
+        return shortest;
+    const mpq_class v(std::fabs(value));
+    // Exponent form: two exponent digits leave the rest to the mantissa,
+    // which keeps its zeros; a rounding up to the next power of ten moves
+    // the exponent, not the digit count.
+    const int kept = digits - 2;
+    long order = decimalOrder(v);
+    long scale = order - kept + 1;
+    mpz_class units = roundedUnits(v, scale);
+    if (units.get_str().size() > static_cast<std::size_t>(kept))
+        units = roundedUnits(v, scale = ++order - kept + 1);
+    std::string mantissa = units.get_str();
+    mantissa.insert(1, ".");
+    const std::string magnitude = std::to_string(std::labs(order));
+    std::string best = mantissa + (order < 0 ? "e-" : "e+") + (magnitude.size() < 2 ? "0" : "") + magnitude;
+    // Fixed form: the finest unit whose text still has few enough digits.
+    for (long fraction = digits - 1; fraction >= 1; --fraction) {
+        const std::string fixed = fixedText(roundedUnits(v, -fraction), -fraction);
+        if (digitCount(fixed) <= digits) {
+            if (-fraction <= scale)
+                best = fixed;
+            break;
+        }
+    }
+    useComma(best);
+    return (value < 0 ? "-" : "") + best;
+}
 
 std::string modelSingleText(float value)
 {
@@ -150,10 +208,7 @@ std::string modelSingleText(float value)
     const std::string fixed = fixedText(*nearestRoundTrip(v, interval, fixedScale), fixedScale);
     if (fixed.size() <= best.size())
         best = fixed;
-    for (char& c : best) {
-        if (c == '.')
-            c = ',';
-    }
+    useComma(best);
     return (value < 0 ? "-" : "") + best;
 }
 

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 // libFuzzer: arbitrary bytes read as a coefficient, and as a single's bit
-// pattern. Reading either faults or gives a finite single; writing a single
-// and reading the text back gives the same bits (zeros of both signs read
-// back as +0, since both are written "0").
+// pattern. Reading either faults or gives a finite single; the text written
+// for a single is what tests/calc/root_text_check.h asks: the shortest text,
+// which reads back as the same bits (zeros of both signs read back as +0,
+// since both are written "0"), or where that would not fit a root label,
+// one that reads back within half a unit of its last digit.
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -14,7 +16,7 @@
 
 #include "calc/fault.h"
 #include "calc/number_text.h"
-#include "tests/calc/support.h"
+#include "tests/calc/root_text_check.h"
 #include "tests/fuzz/require.h"
 
 namespace {
@@ -23,8 +25,7 @@ using fuzz::require;
 
 void requireRoundTrip(float value)
 {
-    using calc::testing::bitsOf;
-    require(bitsOf(calc::textToSingle(calc::singleToText(value))) == calc::testing::roundTripBits(bitsOf(value)));
+    require(calc::testing::checkRootText(value, calc::singleToText(value)).fault.empty());
 }
 
 }  // namespace

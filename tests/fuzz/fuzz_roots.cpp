@@ -4,8 +4,10 @@
 // libFuzzer: arbitrary bytes as the three coefficient texts, and as three
 // singles' bit patterns. The only outcomes allowed are a CalcFault that
 // names the first text that does not read (or none, from the arithmetic),
-// or label texts of the right shape whose roots read back as exactly the
-// singles solveQuadratic finds; the arithmetic alone faults only with its
+// or label texts of the right shape that are singleToText's writing of the
+// singles solveQuadratic finds, and read back as those singles or, where a
+// label could not hold their shortest texts, within half a unit of their
+// last digit; the arithmetic alone faults only with its
 // own three kinds and gives finite roots.
 #include <cmath>
 #include <cstddef>
@@ -16,6 +18,7 @@
 
 #include "calc/quadratic.h"
 #include "calc/roots.h"
+#include "tests/calc/root_text_check.h"
 #include "tests/calc/support.h"
 #include "tests/fuzz/require.h"
 
@@ -23,14 +26,12 @@ namespace {
 
 using fuzz::require;
 
-// A root text must be singleToText's own writing of the single it reads as,
-// and that single the root (zeros of both signs are written "0").
-void requireExactRoot(const std::string& text, float root)
+// A root text must be singleToText's own writing of the root, and that
+// writing what tests/calc/root_text_check.h asks of it.
+void requireRootText(const std::string& text, float root)
 {
-    using calc::testing::bitsOf;
-    const float read = calc::textToSingle(text);
-    require(calc::singleToText(read) == text);
-    require(bitsOf(read) == calc::testing::roundTripBits(bitsOf(root)));
+    require(calc::singleToText(root) == text);
+    require(calc::testing::checkRootText(root, text).fault.empty());
 }
 
 // Returns the outcome, or nothing for a fault of the arithmetic's own kinds.
@@ -57,8 +58,8 @@ void checkTexts(const std::string_view (&texts)[3])
         const auto& solved = std::get<calc::RootOutcome>(outcome);
         if (const auto* two = std::get_if<calc::TwoRoots>(&solved)) {
             require(roots.message == calc::kClearedLabel);
-            requireExactRoot(roots.firstRoot, two->first);
-            requireExactRoot(roots.secondRoot, two->second);
+            requireRootText(roots.firstRoot, two->first);
+            requireRootText(roots.secondRoot, two->second);
         } else {
             require(roots.message == (std::holds_alternative<calc::EqualRoots>(solved) ? calc::kEqualRootsMessage
                                                                                        : calc::kNoRealRootsMessage));
