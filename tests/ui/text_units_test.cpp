@@ -124,6 +124,20 @@ TEST_P(TextUnitsTest, CharactersAndWordsAreTheSameForTheScreenReaderAndTheCaret)
     }
     EXPECT_EQ(caretStops(text1, 0, Qt::Key_Right, Qt::NoModifier), characterEnds);
 
+    // A point on a character gives the offset where it begins, never one
+    // inside it (the field made wide enough to show them all).
+    text1->resize(600, text1->height());
+    text1->setCursorPosition(0);
+    int start = 0;
+    for (const QString& character : characters) {
+        const QRect place = told->characterRect(start);
+        if (!character.front().isSpace()) {
+            EXPECT_FALSE(place.isEmpty()) << "character at " << start;
+            EXPECT_EQ(told->offsetAtPoint(place.center()), start) << "character at " << start;
+        }
+        start += static_cast<int>(character.size());
+    }
+
     std::vector<int> backward(wordStarts.rbegin(), wordStarts.rend());
     if (backward.empty() || backward.back() != 0)
         backward.push_back(0);
