@@ -186,6 +186,18 @@ TEST_F(WordEditingTest, ShiftAndDeletionGoByTheSameWords)
     EXPECT_EQ(text1->text(), QString());
 }
 
+// Laid out right to left (as with -reverse), the next word is to the left,
+// as in QLineEdit.
+TEST_F(WordEditingTest, RightToLeftSwapsTheArrows)
+{
+    QLineEdit* text1 = field("Text1");
+    text1->setLayoutDirection(Qt::RightToLeft);
+    text1->setText(utf8("2,5 -1e-3"));
+    text1->setFocus();
+    EXPECT_EQ(caretStops(text1, 0, Qt::Key_Left, Qt::ControlModifier), (std::vector<int>{4, 9}));
+    EXPECT_EQ(caretStops(text1, 9, Qt::Key_Right, Qt::ControlModifier), (std::vector<int>{4, 0}));
+}
+
 // The equation line's changes, as a listening screen reader gets them.
 std::vector<QString> told;
 
