@@ -221,13 +221,13 @@ struct Change {
 };
 
 const Change kChanges[] = {
-    {"x\U0001F600", "x\U0001F601", "1:\U0001F600>\U0001F601"},        // the same high surrogate
-    {"\U0001F600x", "\U00010600x", "0:\U0001F600>\U00010600"},         // the same low surrogate
-    {"\U0001F600", "\U0001F600\U0001F600", "2:>\U0001F600"},            // a whole pair added
-    {"e\u0301", "e\u0300", "0:e\u0301>e\u0300"},                       // the same letter, another mark
-    {"e\u0301", "a\u0301", "0:e\u0301>a\u0301"},                       // the same mark, another letter
-    {"e", "e\u0301", "0:e>e\u0301"},                                   // a mark added to a letter
-    {"2,5", "2,75", "2:>7"},                                           // plain characters, as before
+    {"x\U0001F600", "x\U0001F601", "1:\U0001F600>\U0001F601"},  // the same high surrogate
+    {"\U0001F600x", "\U00010600x", "0:\U0001F600>\U00010600"},  // the same low surrogate
+    {"\U0001F600", "\U0001F600\U0001F600", "2:>\U0001F600"},    // a whole pair added
+    {"e\u0301", "e\u0300", "0:e\u0301>e\u0300"},                // the same letter, another mark
+    {"e\u0301", "a\u0301", "0:e\u0301>a\u0301"},                // the same mark, another letter
+    {"e", "e\u0301", "0:e>e\u0301"},                            // a mark added to a letter
+    {"2,5", "2,75", "2:>7"},                                    // plain characters, as before
 };
 
 class EquationChangeTest : public WindowTest, public ::testing::WithParamInterface<Change> {

@@ -79,9 +79,9 @@ bool isCharacterBoundary(QStringView text, qsizetype position)
 {
     if (position <= 0 || position >= text.size())
         return true;
-    // A cluster depends only on the characters near it: Qt's own finder
-    // (the caret's) looks at a stretch around the position, never at the
-    // whole of a long text.
+    // Qt's grapheme clusters, by which the caret steps too. A cluster
+    // depends only on the characters near it, so the finder looks at a
+    // stretch around the position, never at the whole of a long text.
     constexpr qsizetype kReach = 32;
     const qsizetype from = std::max<qsizetype>(0, position - kReach);
     const qsizetype to = std::min(text.size(), position + kReach);

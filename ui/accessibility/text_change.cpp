@@ -22,8 +22,8 @@ TextChange textChange(const QString& before, const QString& after)
     // the emoji, not the second half of its surrogate pair.
     while (head > 0 && !(isCharacterBoundary(before, head) && isCharacterBoundary(after, head)))
         --head;
-    while (tail > 0 && !(isCharacterBoundary(before, before.size() - tail) &&
-                         isCharacterBoundary(after, after.size() - tail)))
+    while (tail > 0 &&
+           !(isCharacterBoundary(before, before.size() - tail) && isCharacterBoundary(after, after.size() - tail)))
         --tail;
     return {static_cast<int>(head), before.mid(head, before.size() - head - tail),
             after.mid(head, after.size() - head - tail)};
