@@ -18,6 +18,7 @@
 #include "ui/accessibility/field_focus.h"
 #include "ui/button_keys.h"
 #include "ui/control_font.h"
+#include "ui/field_words.h"
 #include "ui/focus_ring.h"
 #include "ui/layout_table.h"
 #include "ui/long_text.h"
@@ -37,6 +38,7 @@ QLineEdit* createField(const ControlRow& row, QWidget& window)
     field->setMaxLength(std::numeric_limits<int>::max());  // no limit, unlike Qt's 32767
     field->setAlignment(row.alignment);
     selectAfterFocusIsTold(*field);
+    moveByTextWords(*field);
     return field;
 }
 

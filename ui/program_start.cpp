@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/accessibility/bus_join.h"
 #include "ui/application_setup.h"
 
 namespace ui {
@@ -102,6 +103,7 @@ void releaseHeldMessages()
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
     previousHandler = qInstallMessageHandler(holdWhileStarting);
+    joinAccessibilityBusWhenItAppears();
     auto application = std::make_unique<QApplication>(argc, argv);
     releaseHeldMessages();
     setUpApplication();

@@ -16,10 +16,14 @@
 #   words              in each field, moves by words at its end, inside and at
 #                      its start, then Tab: the next control is still spoken
 #                      (the window did not freeze)
+#   number_words       in each field, Ctrl+Left from its end and Ctrl+Right
+#                      back: each speaks the whole number, one word
 #   back               Shift+Tab back through the fields: each is named, then
 #                      its value is spoken once
+# With orca_second, the program starts first, before any accessibility bus,
+# and Orca after it: Orca must find it and speak its focused field.
 #   usage: [KORNEMER_ORCA_LOG=FILE] KORNEMER_ANNOUNCED_BY=notification|announcement \
-#          screen_reader_test.sh KORNEMER A B C STEP...
+#          screen_reader_test.sh KORNEMER A B C [orca_second] STEP...
 # Run on an X display of its own; starts its own process namespace and
 # session bus. Exits 77 (skipped) where it cannot have a namespace.
 set -euo pipefail
@@ -52,9 +56,18 @@ if [ -z "${KORNEMER_ORCA_NAMESPACE:-}" ]; then
     KORNEMER_ORCA_NAMESPACE=$work "${namespace[@]}" "$0" "$@" || status=$?
     exit $status
 fi
+work=$KORNEMER_ORCA_NAMESPACE
 # The first process of the namespace: the session runs under it, and when
 # it ends, the kernel ends everything still running in the namespace.
+# The session bus, and every service it starts (the accessibility bus
+# launcher among them, whose socket goes under XDG_RUNTIME_DIR or the
+# home's cache), belong to a user of our own from the start: settings in
+# memory, a home, a runtime directory.
 if [ -z "${KORNEMER_SESSION_BUS:-}" ]; then
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE=
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_RUNTIME_DIR/speech-dispatcher"
+    chmod 700 "$XDG_RUNTIME_DIR"
     KORNEMER_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
     exit
 fi
@@ -62,15 +75,13 @@ fi
 program=$1
 coefficients=("$2" "$3" "$4")
 shift 4
+orca_starts=first
+if [ "${1:-}" = orca_second ]; then
+    orca_starts=second
+    shift
+fi
 announced_by=${KORNEMER_ANNOUNCED_BY:?how the program announces: notification or announcement}
 source "$(dirname "$0")/x11_session.sh"
-work=$KORNEMER_ORCA_NAMESPACE
-
-# A user of our own: settings in memory, a home, a runtime directory.
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE=
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_RUNTIME_DIR/speech-dispatcher"
-chmod 700 "$XDG_RUNTIME_DIR"
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 # Speech-dispatcher's own configuration, playing through ALSA rather than
 # PulseAudio (of which there is none); in the user's directory, so that a
@@ -291,11 +302,17 @@ with_control() {
     xdotool keyup ctrl
 }
 
-words() {
-    local i move
+# Shift+Tab from the button back into the first field.
+back_to_first_field() {
+    local i
     for i in 2 1 0; do
         shift_tab_into $i
     done
+}
+
+words() {
+    local i move
+    back_to_first_field
     for i in 0 1 2; do
         begin_step "words in ${field_names[$i]}"
         # Orca asks for the word at the caret: at the end of the text,
@@ -311,21 +328,71 @@ words() {
     done
 }
 
+# Ctrl+$1 in the field at index $2: the caret moves over its number in one
+# move, and Orca speaks the number whole, once, as the word it is
+# ("-1e-3", not "3", "-", "e", "1-").
+number_spoken_after() {
+    local value=${coefficients[$2]}
+    begin_step "Ctrl+$1 over ${field_names[$2]}'s '$value'"
+    with_control "$1"
+    wait_for_speech "(^| )$(literal "$value")[ .]*$" "the whole number, last"
+    wait_for_silence
+    [ "$(occurrences "$value")" -eq 1 ] || fail "the number was spoken $(occurrences "$value") times"
+}
+
+# In each field, Ctrl+Left from its end and Ctrl+Right back.
+number_words() {
+    local i
+    back_to_first_field
+    for i in 0 1 2; do
+        xdotool key End
+        wait_for_silence
+        number_spoken_after Left $i
+        number_spoken_after Right $i
+        begin_step "Tab from ${field_names[$i]}"
+        tab_from $i
+    done
+}
+
+# The accessibility bus's socket: in this run's own folders, never in the
+# real user's (~/.cache/at-spi/), where another run or a desktop meets it.
+check_bus_socket() {
+    local address
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress) ||
+        fail "no accessibility bus"
+    address=${address//[[:space:]]/}
+    case $address in
+        unix:path="$work"/*) ;;
+        *) fail "the accessibility bus is not in this run's folders: $address" ;;
+    esac
+}
+
+start_orca() {
+    touch "$orca_log"
+    orca 2>"$orca_log" >/dev/null &
+    begin_step "Orca's start"
+    wait_for_speech "Screen reader on" "that it is on"
+    check_bus_socket
+}
+
 openbox >"$work/openbox.log" 2>&1 &
-# Asking for the accessibility bus starts it, through the session bus.
-wait_until "the accessibility bus" 20 \
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
 speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
     --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" --log-dir "$work" >/dev/null 2>&1 &
 wait_until "speech-dispatcher" 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 
-touch "$orca_log"
-orca 2>"$orca_log" >/dev/null &
-begin_step "Orca's start"
-wait_for_speech "Screen reader on" "that it is on"
-
-begin_step "the program's start"
-start_program "$program"
+if [ $orca_starts = first ]; then
+    # Asking for the accessibility bus starts it, through the session bus.
+    wait_until "the accessibility bus" 20 \
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+    start_orca
+    begin_step "the program's start"
+    start_program "$program"
+else
+    # The program runs before any accessibility bus: Orca's start brings
+    # it up, and Orca must then find the program, its focus in Text1.
+    start_program "$program"
+    start_orca
+fi
 wait_for_speech "$(literal "${field_names[0]}")" "the first field"
 for i in 0 1 2; do
     begin_step "typing into ${field_names[$i]}, then Tab"
@@ -337,7 +404,7 @@ last_result=
 while [ $# -gt 0 ]; do
     case $1 in
         press | hold) "$1" "$2" "$3"; shift 3 ;;
-        where_am_i | flat_review | words | back) "$1"; shift ;;
+        where_am_i | flat_review | words | number_words | back) "$1"; shift ;;
         *) echo "no step '$1'" >&2; exit 2 ;;
     esac
 done

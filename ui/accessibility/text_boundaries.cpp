@@ -3,6 +3,10 @@
 
 #include "ui/accessibility/text_boundaries.h"
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -36,7 +40,7 @@ bool beginsAt(QStringView text, qsizetype position, QAccessible::TextBoundaryTyp
     const QChar after = text[position];
     switch (boundary) {
     case QAccessible::CharBoundary:
-        return !(before.isHighSurrogate() && after.isLowSurrogate());
+        return isCharacterBoundary(text, position);
     case QAccessible::WordBoundary:
         return isBlank(before) != isBlank(after);
     case QAccessible::SentenceBoundary: {
@@ -70,6 +74,44 @@ TextRange pieceHolding(QStringView text, qsizetype position, QAccessible::TextBo
 }
 
 }  // namespace
+
+bool isCharacterBoundary(QStringView text, qsizetype position)
+{
+    if (position <= 0 || position >= text.size())
+        return true;
+    // Qt's grapheme clusters, by which the caret steps too. A cluster
+    // depends only on the characters near it, so the finder looks at a
+    // stretch around the position, never at the whole of a long text.
+    constexpr qsizetype kReach = 32;
+    const qsizetype from = std::max<qsizetype>(0, position - kReach);
+    const qsizetype to = std::min(text.size(), position + kReach);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data() + from, to - from);
+    finder.setPosition(position - from);
+    return finder.isAtBoundary();
+}
+
+int wordMoveTarget(QStringView text, int caret, WordMove move)
+{
+    const int length = static_cast<int>(text.size());
+    caret = std::clamp(caret, 0, length);
+    const auto wordHolding = [&](int position) {
+        return textRange(text, position, QAccessible::WordBoundary, TextSide::At);
+    };
+    if (move == WordMove::Backward) {
+        if (caret == 0)
+            return 0;
+        TextRange word = wordHolding(caret - 1);
+        if (isBlank(text[word.start]) && word.start > 0)
+            word = wordHolding(word.start - 1);
+        return word.start;
+    }
+    if (caret == length)
+        return length;
+    const TextRange word = wordHolding(caret);
+    if (isBlank(text[word.start]) || word.end == length)
+        return word.end;
+    return wordHolding(word.end).end;  // past the blanks that follow
+}
 
 TextRange textRange(QStringView text, int offset, QAccessible::TextBoundaryType boundary, TextSide side)
 {

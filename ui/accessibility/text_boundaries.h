@@ -26,7 +26,9 @@ struct TextRange {
 enum class TextSide { Before, At, After };
 
 // The pieces of each kind cut the text into consecutive ranges:
-// - a character is one UTF-16 unit, or a surrogate pair;
+// - a character is what a user sees as one, a grapheme cluster: a letter
+//   with its combining marks, a surrogate pair, never half of one (the
+//   caret's own steps);
 // - a word is a run of characters that are not blanks, and a run of blanks
 //   between words is a piece of its own, so "-1e-3 " is "-1e-3" and " ";
 // - a sentence ends after the blanks that follow '.', '!' or '?' (a point
@@ -36,5 +38,16 @@ enum class TextSide { Before, At, After };
 // At offset == length the piece "at" it is the last one, except for a
 // character: there is no character at the end.
 TextRange textRange(QStringView text, int offset, QAccessible::TextBoundaryType boundary, TextSide side);
+
+// Whether a character begins or ends at position, 0 <= position <= length:
+// no cut there would split one.
+bool isCharacterBoundary(QStringView text, qsizetype position);
+
+enum class WordMove { Backward, Forward };
+
+// Where the caret lands, moved from caret by one word, the words being the
+// pieces above: backward at the start of the word before it, forward at the
+// start of the next word, or at the text's end when none follows.
+int wordMoveTarget(QStringView text, int caret, WordMove move);
 
 }  // namespace ui

@@ -14,8 +14,9 @@ struct TextChange {
     QString inserted;  // what the second has there instead
 };
 
-// The smallest replacement that turns before into after: the text both
-// begin with and the text both end with stay.
+// The smallest replacement of whole characters (text_boundaries.h) that
+// turns before into after: the text both begin with and the text both end
+// with stay.
 TextChange textChange(const QString& before, const QString& after);
 
 }  // namespace ui
