@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,16 @@
 #include <string>
 
 #include "ui/main_window.h"
+
+// Sends one key event as the keyboard makes it: a key of the keyboard
+// carries a scan code (0: made by a program), and Space its text.
+inline void sendKey(QWidget* target, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                    quint32 scanCode, bool autoRepeat = false)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text, autoRepeat);
+    QApplication::sendEvent(target, &event);
+}
 
 class WindowTest : public ::testing::Test {
 protected:
