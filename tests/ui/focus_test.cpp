@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 
+#include "tests/ui/wcag_contrast.h"
 #include "tests/ui/window_fixture.h"
 
 namespace {
@@ -228,18 +229,6 @@ TEST_F(FocusTest, AKeystrokeEndedAwayLeavesNothingHeld)
     }
 }
 
-// WCAG 2.2's contrast ratio of two sRGB colours, from their relative luminance.
-double contrastRatio(const QColor& first, const QColor& second)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double lighter = std::max(luminance(first), luminance(second));
-    const double darker = std::min(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
 // The focus indicator, pixel by pixel against the same control unfocused:
 // along every edge, the outer two pixels (in device pixels, scaled with the
 // screen) stand at least 3:1 against what they show without the focus. The
@@ -248,24 +237,13 @@ TEST_F(FocusTest, FocusIndicatorIsTwoPixelsAtThreeToOne)
 {
     for (const char* name : {"Text1", "Text2", "Text3", "Command1"}) {
         SCOPED_TRACE(name);
-        QWidget* focusable = control(name);
-        field(name == std::string_view("Text3") ? "Text1" : "Text3")->setFocus();  // the focus elsewhere
-        ASSERT_FALSE(focusable->hasFocus());
-        const QImage unfocused = focusable->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        focusable->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return focusable->hasFocus(); }));
-        const QImage focused = focusable->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto [unfocused, focused] = paintedUnfocusedAndFocused(name);
+        ASSERT_FALSE(focused.isNull());
         ASSERT_EQ(focused.size(), unfocused.size());
 
         const int band = qRound(2 * focused.devicePixelRatio());
-        double weakest = 100;
-        for (int y = 0; y < focused.height(); ++y) {
-            for (int x = 0; x < focused.width(); ++x) {
-                const bool inBand = x < band || y < band || x >= focused.width() - band || y >= focused.height() - band;
-                if (inBand)
-                    weakest = std::min(weakest, contrastRatio(focused.pixelColor(x, y), unfocused.pixelColor(x, y)));
-            }
-        }
+        const double weakest =
+            weakestAlongEdges(focused, band, [&](int x, int y) { return unfocused.pixelColor(x, y); });
         EXPECT_GE(weakest, 3.0);
         RecordProperty(std::string(name) + "_weakest_contrast", std::to_string(weakest));
         std::cout << name << ": weakest contrast in the " << band << "-pixel band " << weakest << ":1\n";

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "ui/main_window.h"
 
@@ -76,6 +79,21 @@ protected:
         field("Text1")->setText(a);
         field("Text2")->setText(b);
         field("Text3")->setText(c);
+    }
+
+    // The control as painted without the focus and with it (the focus
+    // first on another field); empty images when it never took the focus.
+    std::pair<QImage, QImage> paintedUnfocusedAndFocused(const char* name) const
+    {
+        QWidget* focusable = control(name);
+        field(name == std::string_view("Text3") ? "Text1" : "Text3")->setFocus();  // the focus elsewhere
+        if (focusable->hasFocus())
+            return {};
+        const QImage unfocused = focusable->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        focusable->setFocus();
+        if (!QTest::qWaitFor([&] { return focusable->hasFocus(); }))
+            return {};
+        return {unfocused, focusable->grab().toImage().convertToFormat(QImage::Format_RGB32)};
     }
 
     QStringList results() const { return {label("korni1")->text(), label("korni2")->text(), label("korni3")->text()}; }
