@@ -17,8 +17,9 @@ inline constexpr QRgb kAlertTextRgb = 0xff0000;
 
 // The strip behind the message: the palette's border shade (halfway from
 // the window to its Mid colour, where a frame is drawn), made lighter in a
-// light palette and darker in a dark one until the red text stands at least 3:1 against it. Linux has no
-// colour of an active window border; this is its stand-in.
+// light palette and darker in a dark one until the red text stands at
+// least 3:1 against it. Linux has no colour of an active window border;
+// this is its stand-in.
 QColor alertStripColour(const QPalette& palette);
 
 // Paints the label as the message: its text red, its whole rectangle the

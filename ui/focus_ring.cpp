@@ -19,8 +19,9 @@ namespace {
 // The highlight colour, lightened in a dark palette and darkened in a light
 // one (the other way where that falls short) until it stands at least 3:1
 // against every colour an unfocused control shows at its edge (its frame,
-// its face and the style's shading of it, the window around it), with a margin for the style's shading;
-// the palette's text colour where neither way reaches it.
+// its face and the style's shading of it, the window around it), with a
+// margin for shades between them; the palette's text colour where neither
+// way reaches it.
 QColor ringColour(const QPalette& palette)
 {
     const QColor lightest(Qt::white), darkest(Qt::black);
