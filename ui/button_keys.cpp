@@ -13,16 +13,25 @@
 namespace ui {
 namespace {
 
-// Space presses whatever the modifiers, as in Qt; Return, Enter and Escape
-// only alone.
+// Space presses whatever the modifiers, as in Qt, and so do Return and
+// Enter on a message's button, which Qt's own auto-default button takes
+// with any (a modifier pressed while Return is held still repeats it);
+// the window's Return and Enter, and Escape, press only alone.
 bool isPressKey(const QKeyEvent& key, ButtonKeys keys)
 {
-    if (key.key() == Qt::Key_Space)
-        return true;
+    const bool message = keys == ButtonKeys::PressAndEscape;
     const bool alone = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    const bool escape = keys == ButtonKeys::PressAndEscape && key.key() == Qt::Key_Escape;
-    return alone && (enter || escape);
+    switch (key.key()) {
+    case Qt::Key_Space:
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return alone || message;
+    case Qt::Key_Escape:
+        return alone && message;
+    default:
+        return false;
+    }
 }
 
 class KeyPresses : public QObject {

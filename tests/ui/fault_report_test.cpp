@@ -137,6 +137,7 @@ struct HeldOpening {
     Qt::KeyboardModifiers heldModifiers;
     quint32 scanCode;  // 0: made by a program, whose repeats Qt always marks
     bool marked;
+    Qt::KeyboardModifiers repeatModifiers;  // a modifier pressed while the key repeats
     Qt::Key dismissing;
     Qt::KeyboardModifiers dismissingModifiers;
 };
@@ -146,12 +147,18 @@ using HeldKeyReportTest = WindowTest;
 TEST_F(HeldKeyReportTest, RepeatsOfTheOpeningKeyLeaveTheReportShown)
 {
     const HeldOpening openings[] = {
-        {"Return, repeats unmarked", Qt::Key_Return, Qt::NoModifier, 36, false, Qt::Key_Return, Qt::NoModifier},
-        {"keypad Enter, repeats unmarked", Qt::Key_Enter, Qt::KeypadModifier, 104, false, Qt::Key_Enter,
-         Qt::KeypadModifier},
-        {"Space, repeats unmarked", Qt::Key_Space, Qt::NoModifier, 65, false, Qt::Key_Space, Qt::NoModifier},
-        {"Return, repeats marked", Qt::Key_Return, Qt::NoModifier, 36, true, Qt::Key_Escape, Qt::NoModifier},
-        {"Space by a program", Qt::Key_Space, Qt::NoModifier, 0, true, Qt::Key_Return, Qt::NoModifier},
+        {"Return, repeats unmarked", Qt::Key_Return, Qt::NoModifier, 36, false, Qt::NoModifier, Qt::Key_Return,
+         Qt::NoModifier},
+        {"keypad Enter, repeats unmarked", Qt::Key_Enter, Qt::KeypadModifier, 104, false, Qt::KeypadModifier,
+         Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space, repeats unmarked", Qt::Key_Space, Qt::NoModifier, 65, false, Qt::NoModifier, Qt::Key_Space,
+         Qt::NoModifier},
+        {"Return, repeats marked", Qt::Key_Return, Qt::NoModifier, 36, true, Qt::NoModifier, Qt::Key_Escape,
+         Qt::NoModifier},
+        {"Return, Ctrl pressed while it repeats", Qt::Key_Return, Qt::NoModifier, 36, true, Qt::ControlModifier,
+         Qt::Key_Return, Qt::NoModifier},
+        {"Space by a program", Qt::Key_Space, Qt::NoModifier, 0, true, Qt::NoModifier, Qt::Key_Return,
+         Qt::NoModifier},
     };
     for (const HeldOpening& opening : openings) {
         SCOPED_TRACE(opening.name);
@@ -173,10 +180,12 @@ TEST_F(HeldKeyReportTest, RepeatsOfTheOpeningKeyLeaveTheReportShown)
             okHadFocus = QTest::qWaitFor([&] { return QApplication::focusWidget() == ok; });
             for (int repeat = 0; repeat < 20; ++repeat) {
                 for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
-                    sendKey(ok, type, opening.held, opening.heldModifiers, opening.scanCode, opening.marked);
+                    sendKey(ok, type, opening.held, opening.repeatModifiers | opening.heldModifiers,
+                            opening.scanCode, opening.marked);
             }
             shownAfterRepeats = box->isVisible();
-            sendKey(ok, QEvent::KeyRelease, opening.held, opening.heldModifiers, opening.scanCode);
+            sendKey(ok, QEvent::KeyRelease, opening.held, opening.repeatModifiers | opening.heldModifiers,
+                    opening.scanCode);
             auto* released = ok->findChild<QTimer*>(QStringLiteral("keyReleased"));
             EXPECT_TRUE(released && QTest::qWaitFor([&] { return !released->isActive(); }));
             shownAfterRelease = box->isVisible();
