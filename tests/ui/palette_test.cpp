@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <iostream>
-#include <map>
+#include <functional>
 #include <memory>
 
 #include "tests/ui/wcag_contrast.h"
