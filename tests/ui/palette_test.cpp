@@ -10,8 +10,8 @@
 #include <QStyleFactory>
 
 #include <algorithm>
-#include <iostream>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 #include "tests/ui/wcag_contrast.h"
