@@ -18,14 +18,23 @@ namespace ui {
 // every 25 to 40 ms.
 inline constexpr int kKeyRepeatGapMs = 150;
 
-// Space, Return and the keypad's Enter press the focused button once per
-// keystroke, however long the key is held: its repeats press nothing, also
-// those that arrive unmarked (Qt's own Space would press on each release
-// of such a pair). The button looks pressed from the press until the
-// keystroke ends. A second tap of a keyboard key sooner than
-// kKeyRepeatGapMs after its release is taken for a repeat. The button stays neither the default nor an auto-default
-// button, so Enter in a field still presses nothing (and the button is drawn
-// as before).
-void pressOnKeys(QPushButton& button);
+// Which keys press the button: Space, Return and the keypad's Enter; a
+// message's button (its only one, the escape button too) also Escape.
+enum class ButtonKeys { Press, PressAndEscape };
+
+// The button's keys press the focused button once per keystroke, however
+// long the key is held: its repeats press nothing, also those that arrive
+// unmarked (Qt's own Space would press on each release of such a pair).
+// A keystroke begins with a press while no keystroke is under way; one that
+// began before the button had the focus (its first event here a release or
+// a repeat: the key that opened a message, still held) presses nothing. A
+// second tap of a keyboard key sooner than kKeyRepeatGapMs after its
+// release is taken for a repeat. The button looks pressed from the press
+// until the keystroke ends, or until the button loses the focus (to Tab,
+// another window or a dialog), which also ends it: the next press presses.
+// The button stays neither the default nor an auto-default button, so
+// Enter in a field still presses nothing (and the button is drawn as
+// before).
+void pressOnKeys(QPushButton& button, ButtonKeys keys = ButtonKeys::Press);
 
 }  // namespace ui

@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <optional>
 
+#include "ui/button_keys.h"
 #include "ui/control_font.h"
 #include "ui/layout_table.h"
 
@@ -61,6 +63,9 @@ void reportFault(QWidget* window, const calc::CalcFault& fault)
     box.setInformativeText(QStringLiteral("Программа будет закрыта."));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // Only a keystroke that begins while the report shows dismisses it: the
+    // key that opened it, held, would otherwise press OK with its repeats.
+    pressOnKeys(*qobject_cast<QPushButton*>(box.button(QMessageBox::Ok)), ButtonKeys::PressAndEscape);
     box.exec();
     QCoreApplication::exit(kFaultExitStatus);
 }

@@ -3,50 +3,42 @@
 
 #include "ui/focus_ring.h"
 
-#include <QColor>
 #include <QEvent>
 #include <QObject>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
+#include <initializer_list>
+
+#include "ui/contrast.h"
 
 namespace ui {
 namespace {
 
-// WCAG's relative luminance of an sRGB colour.
-double luminance(const QColor& colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor& one, const QColor& other)
-{
-    const double a = luminance(one), b = luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The highlight colour, darkened step by step until it stands at least 3:1
+// The highlight colour, lightened in a dark palette and darkened in a light
+// one (the other way where that falls short) until it stands at least 3:1
 // against every colour an unfocused control shows at its edge (its frame,
-// its face, the window around it), with a margin for the style's shading.
+// its face and the style's shading of it, the window around it), with a
+// margin for shades between them; the palette's text colour where neither
+// way reaches it.
 QColor ringColour(const QPalette& palette)
 {
-    const QColor unfocused[] = {palette.color(QPalette::Base), palette.color(QPalette::Button),
-                                palette.color(QPalette::Window), palette.color(QPalette::Mid),
-                                palette.color(QPalette::Dark)};
-    QColor colour = palette.color(QPalette::Highlight);
-    for (int step = 0; step < 20; ++step) {
-        if (std::all_of(std::begin(unfocused), std::end(unfocused),
-                        [&](const QColor& other) { return contrast(colour, other) >= 3.5; }))
-            break;
-        colour = colour.darker(120);
-    }
-    return colour;
+    const QColor lightest(Qt::white), darkest(Qt::black);
+    const QColor face = palette.color(QPalette::Button);
+    constexpr double kShading = 0.25;  // Fusion's bevels and gradients on a dark face reach a fifth to white
+    const std::initializer_list<QColor> unfocused = {
+        palette.color(QPalette::Base),     palette.color(QPalette::Window), face,
+        mixed(face, lightest, kShading),   mixed(face, darkest, kShading),  palette.color(QPalette::Light),
+        palette.color(QPalette::Midlight), palette.color(QPalette::Mid),    palette.color(QPalette::Dark)};
+    constexpr double kRatio = 3.5;
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const bool dark = isDarkPalette(palette);
+    if (const auto shade = shadedUntil(highlight, dark ? lightest : darkest, unfocused, kRatio))
+        return *shade;
+    if (const auto shade = shadedUntil(highlight, dark ? darkest : lightest, unfocused, kRatio))
+        return *shade;
+    return palette.color(QPalette::Text);
 }
 
 class FocusRing : public QObject {

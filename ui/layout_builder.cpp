@@ -3,10 +3,8 @@
 
 #include "ui/layout_builder.h"
 
-#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "ui/accessibility/field_focus.h"
+#include "ui/alert_strip.h"
 #include "ui/button_keys.h"
 #include "ui/control_font.h"
 #include "ui/field_words.h"
@@ -26,11 +25,6 @@
 
 namespace ui {
 namespace {
-
-QColor rgb(const int (&components)[3])
-{
-    return QColor(components[0], components[1], components[2]);
-}
 
 QLineEdit* createField(const ControlRow& row, QWidget& window)
 {
@@ -49,13 +43,8 @@ QLabel* createLabel(const ControlRow& row, QWidget& window)
     label->setWordWrap(false);
     label->setAlignment(row.alignment);
     label->setText(QString::fromUtf8(row.text));
-    if (row.paint == Paint::Alert) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, rgb(kAlertBackgroundRgb));
-        palette.setColor(QPalette::WindowText, rgb(kAlertTextRgb));
-        label->setPalette(palette);
-        label->setAutoFillBackground(true);  // the whole rectangle, blank or not
-    }
+    if (row.paint == Paint::Alert)
+        paintAsAlert(*label);
     return label;
 }
 

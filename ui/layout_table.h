@@ -22,7 +22,7 @@ enum class ControlKind { Field, Label, Button };
 enum class Role { Fixed, Coefficient, Echo, Result, Calculate };
 
 // How a control is painted: in its kind's default colours, or as the
-// message label, red on the colour of an active window border.
+// message label, red on a strip of the border's shade (alert_strip.h).
 enum class Paint { Default, Alert };
 
 struct ControlRow {
@@ -46,11 +46,6 @@ struct ControlRow {
 inline constexpr int kClientWidthTwips = 4095;
 inline constexpr int kClientHeightTwips = 5010;
 inline constexpr char kCaption[] = "Программа \"Корнемер\"";
-
-// korni3's background: the light grey RGB(212, 208, 200) that stands for
-// the colour of an active window border, which Qt has no palette role for.
-inline constexpr int kAlertBackgroundRgb[3] = {212, 208, 200};
-inline constexpr int kAlertTextRgb[3] = {255, 0, 0};
 
 // What a coefficient field accepts: its description for a screen reader,
 // and the fault report's advice when a coefficient is not a number.

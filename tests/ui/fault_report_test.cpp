@@ -128,6 +128,79 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FaultReportTest, ::testing::Values(
     FaultCase{"0", "0", "1", "InvalidOperation", kInvalidOperation}));
 // clang-format on
 
+// The key that opens the report, held: its repeats (release-press pairs,
+// marked or not) leave the report shown; a keystroke begun while it shows
+// dismisses it, and the program ends with status 1.
+struct HeldOpening {
+    const char* name;
+    Qt::Key held;
+    Qt::KeyboardModifiers heldModifiers;
+    quint32 scanCode;  // 0: made by a program, whose repeats Qt always marks
+    bool marked;
+    Qt::KeyboardModifiers repeatModifiers;  // a modifier pressed while the key repeats
+    Qt::Key dismissing;
+    Qt::KeyboardModifiers dismissingModifiers;
+};
+
+using HeldKeyReportTest = WindowTest;
+
+TEST_F(HeldKeyReportTest, RepeatsOfTheOpeningKeyLeaveTheReportShown)
+{
+    const HeldOpening openings[] = {
+        {"Return, repeats unmarked", Qt::Key_Return, Qt::NoModifier, 36, false, Qt::NoModifier, Qt::Key_Return,
+         Qt::NoModifier},
+        {"keypad Enter, repeats unmarked", Qt::Key_Enter, Qt::KeypadModifier, 104, false, Qt::KeypadModifier,
+         Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space, repeats unmarked", Qt::Key_Space, Qt::NoModifier, 65, false, Qt::NoModifier, Qt::Key_Space,
+         Qt::NoModifier},
+        {"Return, repeats marked", Qt::Key_Return, Qt::NoModifier, 36, true, Qt::NoModifier, Qt::Key_Escape,
+         Qt::NoModifier},
+        {"Return, Ctrl pressed while it repeats", Qt::Key_Return, Qt::NoModifier, 36, true, Qt::ControlModifier,
+         Qt::Key_Return, Qt::NoModifier},
+        {"Space by a program", Qt::Key_Space, Qt::NoModifier, 0, true, Qt::NoModifier, Qt::Key_Return,
+         Qt::NoModifier},
+    };
+    for (const HeldOpening& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        fill("", "", "");
+        window->activateWindow();  // again, after the last case's report
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        button()->setFocus();
+        bool shownAfterRepeats = false, shownAfterRelease = false, okHadFocus = false;
+        QTimer::singleShot(0, button(), [&] {
+            sendKey(button(), QEvent::KeyPress, opening.held, opening.heldModifiers, opening.scanCode);
+        });
+        QTimer watcher;  // this case's own, like runLoop's limit
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            watcher.stop();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            okHadFocus = QTest::qWaitFor([&] { return QApplication::focusWidget() == ok; });
+            for (int repeat = 0; repeat < 20; ++repeat) {
+                for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
+                    sendKey(ok, type, opening.held, opening.repeatModifiers | opening.heldModifiers,
+                            opening.scanCode, opening.marked);
+            }
+            shownAfterRepeats = box->isVisible();
+            sendKey(ok, QEvent::KeyRelease, opening.held, opening.repeatModifiers | opening.heldModifiers,
+                    opening.scanCode);
+            auto* released = ok->findChild<QTimer*>(QStringLiteral("keyReleased"));
+            EXPECT_TRUE(released && QTest::qWaitFor([&] { return !released->isActive(); }));
+            shownAfterRelease = box->isVisible();
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                sendKey(ok, type, opening.dismissing, opening.dismissingModifiers, 0);
+        });
+        watcher.start(10);
+        EXPECT_EQ(runLoop(), 1);
+        EXPECT_TRUE(okHadFocus);
+        EXPECT_TRUE(shownAfterRepeats);
+        EXPECT_TRUE(shownAfterRelease);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the new keystroke dismissed it
+    }
+}
+
 using ProgramEndTest = WindowTest;
 
 TEST_F(ProgramEndTest, ClosingTheWindowEndsWithStatusZero)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Keyboard focus: which controls take it and the order Tab walks.
+#include <QDialog>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <iostream>
 
+#include "tests/ui/wcag_contrast.h"
 #include "tests/ui/window_fixture.h"
 
 namespace {
@@ -109,10 +111,8 @@ void holdKey(
     QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, Hold hold, int repeats,
     const std::function<void()>& whileHeld = [] {})
 {
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
     const auto send = [&](QEvent::Type type, bool autoRepeat) {
-        QKeyEvent event(type, key, modifiers, hold.scanCode, 0, 0, text, autoRepeat);
-        QApplication::sendEvent(target, &event);
+        sendKey(target, type, key, modifiers, hold.scanCode, autoRepeat);
     };
     send(QEvent::KeyPress, false);
     for (int i = 0; i < repeats; ++i) {
@@ -159,16 +159,74 @@ TEST_F(FocusTest, AHeldKeyPressesTheButtonOnce)
     }
 }
 
-// WCAG 2.2's contrast ratio of two sRGB colours, from their relative luminance.
-double contrastRatio(const QColor& first, const QColor& second)
+// A keystroke that ends away from the button: its key pressed on the
+// button, the focus then taken away (by Tab, another window, a dialog) and
+// the key released there. The focus back on the button, its next tap
+// presses it, and nothing looks held meanwhile.
+struct AwayFromTheButton {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    // Takes the focus away while the key is held; returns where the key's
+    // release goes, and gives the focus back by `back`.
+    std::function<QWidget*(std::function<void()>& back)> away;
+};
+
+TEST_F(FocusTest, AKeystrokeEndedAwayLeavesNothingHeld)
 {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    const auto byTab = [](std::function<void()>& back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        back = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); };
+        return QApplication::focusWidget();
     };
-    const double lighter = std::max(luminance(first), luminance(second));
-    const double darker = std::min(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
+    QWidget other;  // another program's window, as Alt+Tab brings it
+    QDialog dialog(window.get());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QPushButton inDialog(QStringLiteral("OK"), &dialog);  // which takes the focus
+    const auto toWindow = [](QWidget& shown, QWidget& main, std::function<void()>& back) {
+        shown.show();
+        shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &shown; }));
+        back = [&] {
+            shown.hide();
+            main.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        };
+        return QApplication::focusWidget() ? QApplication::focusWidget() : &shown;
+    };
+    const AwayFromTheButton ways[] = {
+        {"Space, then Tab", Qt::Key_Space, Qt::NoModifier, byTab},
+        {"Return, then Tab", Qt::Key_Return, Qt::NoModifier, byTab},
+        {"Space, then another window", Qt::Key_Space, Qt::NoModifier,
+         [&](std::function<void()>& back) { return toWindow(other, *window, back); }},
+        {"keypad Enter, then a dialog", Qt::Key_Enter, Qt::KeypadModifier,
+         [&](std::function<void()>& back) { return toWindow(dialog, *window, back); }},
+    };
+    constexpr quint32 kScanCode = 65;  // a key of the keyboard
+    auto* released = button()->findChild<QTimer*>(QStringLiteral("keyReleased"));
+    ASSERT_NE(released, nullptr);
+    for (const AwayFromTheButton& way : ways) {
+        SCOPED_TRACE(way.name);
+        fill("1", "-3", "2");
+        button()->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button()->hasFocus(); }));
+        QSignalSpy clicks(button(), &QPushButton::clicked);
+        sendKey(button(), QEvent::KeyPress, way.key, way.modifiers, kScanCode);
+        EXPECT_EQ(clicks.count(), 1);
+        std::function<void()> back;
+        QWidget* releasedIn = way.away(back);
+        EXPECT_FALSE(button()->hasFocus());
+        EXPECT_FALSE(button()->isDown());
+        sendKey(releasedIn, QEvent::KeyRelease, way.key, way.modifiers, kScanCode);
+        back();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button()->hasFocus(); }));
+        EXPECT_FALSE(button()->isDown());
+        sendKey(button(), QEvent::KeyPress, way.key, way.modifiers, kScanCode);
+        EXPECT_EQ(clicks.count(), 2);  // the first tap presses
+        sendKey(button(), QEvent::KeyRelease, way.key, way.modifiers, kScanCode);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !released->isActive(); }));
+        EXPECT_FALSE(button()->isDown());
+    }
 }
 
 // The focus indicator, pixel by pixel against the same control unfocused:
@@ -179,24 +237,13 @@ TEST_F(FocusTest, FocusIndicatorIsTwoPixelsAtThreeToOne)
 {
     for (const char* name : {"Text1", "Text2", "Text3", "Command1"}) {
         SCOPED_TRACE(name);
-        QWidget* focusable = control(name);
-        field(name == std::string_view("Text3") ? "Text1" : "Text3")->setFocus();  // the focus elsewhere
-        ASSERT_FALSE(focusable->hasFocus());
-        const QImage unfocused = focusable->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        focusable->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return focusable->hasFocus(); }));
-        const QImage focused = focusable->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto [unfocused, focused] = paintedUnfocusedAndFocused(name);
+        ASSERT_FALSE(focused.isNull());
         ASSERT_EQ(focused.size(), unfocused.size());
 
         const int band = qRound(2 * focused.devicePixelRatio());
-        double weakest = 100;
-        for (int y = 0; y < focused.height(); ++y) {
-            for (int x = 0; x < focused.width(); ++x) {
-                const bool inBand = x < band || y < band || x >= focused.width() - band || y >= focused.height() - band;
-                if (inBand)
-                    weakest = std::min(weakest, contrastRatio(focused.pixelColor(x, y), unfocused.pixelColor(x, y)));
-            }
-        }
+        const double weakest =
+            weakestAlongEdges(focused, band, [&](int x, int y) { return unfocused.pixelColor(x, y); });
         EXPECT_GE(weakest, 3.0);
         RecordProperty(std::string(name) + "_weakest_contrast", std::to_string(weakest));
         std::cout << name << ": weakest contrast in the " << band << "-pixel band " << weakest << ":1\n";

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QScreen>
 
+#include "tests/ui/wcag_contrast.h"
 #include "tests/ui/window_fixture.h"
 
 namespace {
@@ -146,8 +147,8 @@ TEST_F(LayoutTest, FontFaceIsTheFirstInstalledOfItsChain)
         EXPECT_TRUE(metrics.inFont(letter)) << expected.toStdString();
 }
 
-// korni3 paints its whole rectangle, red on light grey, even while empty,
-// whatever colour the theme gives the window around it.
+// korni3 paints its whole rectangle, red on a strip of one colour, even
+// while empty, whatever colour the theme gives the window around it.
 TEST_F(LayoutTest, MessageLabelFillsItsRectangle)
 {
     const QColor windowColour(0, 0, 255);
@@ -155,14 +156,16 @@ TEST_F(LayoutTest, MessageLabelFillsItsRectangle)
     palette.setColor(QPalette::Window, windowColour);
     window->setPalette(palette);
     QLabel* message = label("korni3");
-    const QColor background(212, 208, 200);
     for (const QString& text : {QString(), QString(" ")}) {
         message->setText(text);
         const QImage image = window->grab().toImage();
         const qreal ratio = image.devicePixelRatio();
         const QRect strip(message->geometry().topLeft() * ratio, message->geometry().size() * ratio);
         const QRect inside = strip.adjusted(1, 1, -1, -1);  // clear of a fractional edge
-        for (const QPoint point : {inside.topLeft(), inside.bottomRight(), inside.center()})
+        const QColor background = image.pixelColor(inside.center());
+        EXPECT_NE(background, windowColour);
+        EXPECT_GE(contrastRatio(background, QColor(255, 0, 0)), 3.0);
+        for (const QPoint point : {inside.topLeft(), inside.bottomRight()})
             EXPECT_EQ(image.pixelColor(point), background) << point.x() << "," << point.y();
         EXPECT_EQ(image.pixelColor(strip.topLeft() - QPoint(2, 2)), windowColour);  // the theme's colour took
     }

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,8 +20,20 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "ui/main_window.h"
+
+// Sends one key event as the keyboard makes it: a key of the keyboard
+// carries a scan code (0: made by a program), and Space its text.
+inline void sendKey(QWidget* target, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                    quint32 scanCode, bool autoRepeat = false)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text, autoRepeat);
+    QApplication::sendEvent(target, &event);
+}
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -65,6 +79,21 @@ protected:
         field("Text1")->setText(a);
         field("Text2")->setText(b);
         field("Text3")->setText(c);
+    }
+
+    // The control as painted without the focus and with it (the focus
+    // first on another field); empty images when it never took the focus.
+    std::pair<QImage, QImage> paintedUnfocusedAndFocused(const char* name) const
+    {
+        QWidget* focusable = control(name);
+        field(name == std::string_view("Text3") ? "Text1" : "Text3")->setFocus();  // the focus elsewhere
+        if (focusable->hasFocus())
+            return {};
+        const QImage unfocused = focusable->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        focusable->setFocus();
+        if (!QTest::qWaitFor([&] { return focusable->hasFocus(); }))
+            return {};
+        return {unfocused, focusable->grab().toImage().convertToFormat(QImage::Format_RGB32)};
     }
 
     QStringList results() const { return {label("korni1")->text(), label("korni2")->text(), label("korni3")->text()}; }

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
+// The window in the palettes users choose, light, dark and high contrast,
+// measured pixel by pixel: the focus ring against the same control
+// unfocused and against the window, korni3's red against its strip, and
+// every label's text against the window.
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <memory>
+
+#include "tests/ui/wcag_contrast.h"
+#include "tests/ui/window_fixture.h"
+
+namespace {
+
+struct PaletteColours {
+    QColor window, windowText, base, text, button, buttonText, highlight, highlightedText;
+};
+
+// A desktop's palette from its main colours; the shades of frames and
+// bevels derive from the button colour, as Qt derives them.
+QPalette paletteOf(const PaletteColours& c)
+{
+    QPalette palette(c.button, c.window);
+    palette.setColor(QPalette::WindowText, c.windowText);
+    palette.setColor(QPalette::Base, c.base);
+    palette.setColor(QPalette::AlternateBase, c.base);
+    palette.setColor(QPalette::Text, c.text);
+    palette.setColor(QPalette::ButtonText, c.buttonText);
+    palette.setColor(QPalette::Highlight, c.highlight);
+    palette.setColor(QPalette::HighlightedText, c.highlightedText);
+    return palette;
+}
+
+struct PaletteCase {
+    const char* name;
+    std::function<QPalette()> palette;
+};
+
+const PaletteCase kPalettes[] = {
+    {"Fusion light", [] { return std::unique_ptr<QStyle>(QStyleFactory::create("Fusion"))->standardPalette(); }},
+    // GTK's Adwaita dark, as the gtk3 platform theme hands it over.
+    {"Adwaita dark", [] {
+         return paletteOf({{53, 53, 53}, {238, 238, 236}, {45, 45, 45}, {255, 255, 255}, {53, 53, 53},
+                           {238, 238, 236}, {21, 83, 158}, {255, 255, 255}});
+     }},
+    // KDE's Breeze Dark (kdeglobals: Window, View, Button, Selection).
+    {"Breeze Dark", [] {
+         return paletteOf({{32, 35, 38}, {252, 252, 252}, {20, 22, 24}, {252, 252, 252}, {41, 44, 48},
+                           {252, 252, 252}, {61, 174, 233}, {252, 252, 252}});
+     }},
+    {"black on white", [] {
+         return paletteOf({Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::black, Qt::black, Qt::white});
+     }},
+    {"white on black", [] {
+         return paletteOf({Qt::black, Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::white, Qt::black});
+     }},
+};
+
+class PaletteTest : public WindowTest {
+protected:
+    // The window as painted, and a control's rectangle in its pixels.
+    QImage painted() const { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    static QRect inPixels(const QWidget* control, const QImage& image)
+    {
+        const qreal ratio = image.devicePixelRatio();
+        return QRect(control->geometry().topLeft() * ratio, control->geometry().size() * ratio);
+    }
+    // The strongest contrast of any pixel of the area against a colour.
+    static double strongest(const QImage& image, const QRect& area, const QColor& against)
+    {
+        double best = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                best = std::max(best, contrastRatio(image.pixelColor(x, y), against));
+        }
+        return best;
+    }
+};
+
+TEST_F(PaletteTest, RingStripAndTextsStandOutInEveryPalette)
+{
+    for (const PaletteCase& chosen : kPalettes) {
+        SCOPED_TRACE(chosen.name);
+        window->setPalette(chosen.palette());
+        fill("", "", "");
+        label("korni3")->clear();
+        field("Text1")->setFocus();
+
+        // korni3 blank: the strip fills its whole rectangle, in one colour.
+        QImage image = painted();
+        const QColor windowColour = image.pixelColor(1, 1);  // the window's face, clear of every control
+        const QRect stripArea = inPixels(label("korni3"), image).adjusted(1, 1, -1, -1);
+        const QColor strip = image.pixelColor(stripArea.center());
+        EXPECT_EQ(strongest(image, stripArea, strip), 1.0) << "the blank strip is of one colour";
+        EXPECT_GE(contrastRatio(QColor(255, 0, 0), strip), 3.0);
+
+        // The focus ring of each control: its two outer pixels against the
+        // same pixels unfocused and against the window.
+        for (const char* name : {"Text1", "Text2", "Text3", "Command1"}) {
+            const auto [unfocused, focused] = paintedUnfocusedAndFocused(name);
+            ASSERT_FALSE(focused.isNull()) << name;
+            ASSERT_EQ(focused.size(), unfocused.size());
+            const int band = qRound(2 * focused.devicePixelRatio());
+            const double weakestUnfocused =
+                weakestAlongEdges(focused, band, [&](int x, int y) { return unfocused.pixelColor(x, y); });
+            const double weakestWindow = weakestAlongEdges(focused, band, [&](int, int) { return windowColour; });
+            EXPECT_GE(weakestUnfocused, 3.0) << name;
+            EXPECT_GE(weakestWindow, 3.0) << name;
+            std::cout << chosen.name << ", " << name << ": ring " << weakestUnfocused << ":1 against unfocused, "
+                      << weakestWindow << ":1 against the window\n";
+        }
+
+        // With no real roots, korni3 tells so: red on the strip; every
+        // other label's text against the window.
+        fill("1", "0", "1");
+        QTest::mouseClick(button(), Qt::LeftButton);
+        ASSERT_NE(label("korni3")->text().trimmed(), "");
+        image = painted();
+        const double red = strongest(image, inPixels(label("korni3"), image).adjusted(1, 1, -1, -1), strip);
+        EXPECT_GE(red, 3.0);
+        std::cout << chosen.name << ": korni3's red " << red << ":1 against its strip " << strip.name().toStdString()
+                  << "\n";
+        for (QLabel* shown : window->findChildren<QLabel*>()) {
+            if (shown == label("korni3") || shown->text().trimmed().isEmpty())
+                continue;
+            EXPECT_GE(strongest(image, inPixels(shown, image), windowColour), 4.5) << shown->objectName().toStdString();
+        }
+    }
+}
+
+}  // namespace
