@@ -18,6 +18,9 @@ titled() {
 # Whether process $1 has a window that matches sway's criteria $2.
 has_window() { swaymsg -q "[pid=$1 $2] nop" >/dev/null 2>&1; }
 
+# Sway's criteria for the window that has the keyboard focus.
+readonly focused='con_id=__focused__'
+
 # Waits (up to 20 s) for process $1 to have a window that matches $2.
 wait_for_window() {
     local pid=$1 criteria=$2

@@ -24,10 +24,10 @@ for run in $(seq "$runs"); do
     [ $((run % 2)) -eq 1 ] || bound=(taskset -c 0)
     "${bound[@]}" "$program" 2>"$errors" &
     pid=$!
-    wait_for_window "$pid" "app_id=\"^${app_id//./\\.}\$\""
+    wait_for_window "$pid" "app_id=\"^${app_id//./\\.}\$\" $focused"
     if [ $((run % 8)) -eq 3 ] || [ $((run % 8)) -eq 6 ]; then
         send_keys -k Tab -k Tab -k Tab -k space
-        wait_for_window "$pid" "$(titled "$report_title")"
+        wait_for_window "$pid" "$(titled "$report_title") $focused"
         send_keys -k Return
         how="Return on the report" expected=1
     else

@@ -32,7 +32,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 start() {
     "$program" 2>"$work/stderr.$1" &
     pid=$!
-    wait_for_window "$pid" "$native $(titled "$main_window_title")"
+    wait_for_window "$pid" "$native $(titled "$main_window_title") $focused"
 }
 # Waits for the program's end; checks its status and its silence.
 expect_end() {
@@ -71,7 +71,7 @@ expect_end roots 0
 # The report, over its window, and the end it brings.
 start report
 send_keys -k Tab -k Tab -k Tab -k space
-wait_for_window "$pid" "shell=xdg_shell $(titled "$report_title")"
+wait_for_window "$pid" "shell=xdg_shell $(titled "$report_title") $focused"
 has_window "$pid" "$native $(titled "$main_window_title")" || fail "report: the main window went"
 send_keys -k Return
 expect_end report 1
@@ -83,7 +83,8 @@ pid=$!
 wait_for_window "$pid" "$native"
 swaymsg -q "[pid=$pid] kill"
 wait "$pid" || fail "protocol: status $?"
-asked() { grep -oE "xdg_toplevel@[0-9]+\.$1\(.*\)" "$work/protocol" | tail -n 1; }
+# (libwayland 1.21 writes "xdg_toplevel@22.set_title(…)", 1.23 "xdg_toplevel#22…".)
+asked() { grep -oE "xdg_toplevel[@#][0-9]+\.$1\(.*\)" "$work/protocol" | tail -n 1; }
 for request in set_title set_app_id set_min_size set_max_size; do
     echo "protocol: $(asked $request)"
 done
