@@ -35,8 +35,10 @@ wait_for_window() {
 
 # Types with wtype (its arguments) into the focused window. The first key
 # event of each wtype run, a virtual keyboard of its own, does not reach
-# the window, so a Shift goes first: it does nothing, arrived or not.
-send_keys() { wtype -k Shift_L "$@"; }
+# the window, and on one CPU now and then the next one neither (2 runs in
+# 60 of Tab, Tab, Tab, Space after one Shift), so two Shifts go first:
+# they do nothing, arrived or not.
+send_keys() { wtype -k Shift_L -k Shift_L "$@"; }
 
 # Waits up to $2 s for the child process $1 to end; fails if it still
 # runs. A child that ended is a zombie ("Z") until it is waited for.
