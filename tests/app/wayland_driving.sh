@@ -29,7 +29,7 @@ wait_for_window() {
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
-    echo "process $pid has no window [$criteria]" >&2
+    echo "process $pid has no window [$criteria]$(kill -0 "$pid" 2>/dev/null || echo '; it ended')" >&2
     return 1
 }
 

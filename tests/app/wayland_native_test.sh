@@ -32,7 +32,10 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 start() {
     "$program" 2>"$work/stderr.$1" &
     pid=$!
-    wait_for_window "$pid" "$native $(titled "$main_window_title") $focused"
+    wait_for_window "$pid" "$native $(titled "$main_window_title") $focused" || {
+        cat "$work/stderr.$1" >&2
+        return 1
+    }
 }
 # Waits for the program's end; checks its status and its silence.
 expect_end() {
