@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ui/main_window.h"
+#include "ui/program_end.h"
 #include "ui/program_start.h"
 
 int main(int argc, char* argv[])
@@ -9,5 +10,5 @@ int main(int argc, char* argv[])
     const auto application = ui::startApplication(argc, argv);
     ui::MainWindow window;
     window.show();
-    return QApplication::exec();
+    ui::endProgram(QApplication::exec());
 }

@@ -27,6 +27,7 @@ test_packages=(
     locales                                 # the widget tests in a Russian locale
     qt6-base-private-dev                    # the widget tests switch the platform's accessibility on
     orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon openbox  # read by a screen reader
+    sway wtype python3-pyatspi              # natively on Wayland: a headless compositor, typed into, read over AT-SPI
 )
 
 case "${1:-}" in

@@ -6,11 +6,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QMessageLogContext>
+#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 
 #include "ui/accessibility/bus_join.h"
 #include "ui/application_setup.h"
@@ -19,8 +22,8 @@ namespace ui {
 namespace {
 
 // What Qt said while it started, held back until it is known whether the
-// platform started: if it did not for want of a display, one line of the
-// program's own says so in their place.
+// platform started: if it did not for want of a display or of a platform
+// plugin, one line of the program's own says so in their place.
 struct HeldMessage {
     QtMsgType type;
     QByteArray file, function, category;
@@ -28,42 +31,127 @@ struct HeldMessage {
     QString text;
 };
 
+// Qt may call the handler from any of its threads while it starts; the
+// lock keeps the held messages and the handler's state whole.
+std::mutex startMutex;
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
+bool released = false;
 
-QString displayName()
+// One platform plugin Qt tried, in its order, and how that ended.
+struct Attempt {
+    enum class Outcome { PluginMissing, DisplayUnreachable, PluginBroken };
+    QString plugin;
+    Outcome outcome;
+};
+
+// The windowing platform a plugin opens: X11, Wayland, or none known.
+QString platformOf(const QString& plugin)
 {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        return qEnvironmentVariable("DISPLAY");
-    return qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (plugin == QLatin1StringView("xcb"))
+        return QStringLiteral("X11");
+    if (plugin.startsWith(QLatin1StringView("wayland")))
+        return QStringLiteral("Wayland");
+    return {};
 }
 
-// Whether a platform plugin said, before Qt gave up, that it could not reach
-// its display server: xcb "could not connect to display …", Wayland "Failed
-// to create wl_display (…)". Any other failed start (a plugin missing, one
-// that does not load) is not about the display.
-bool displayUnreachable()
+// Reads Qt's words into the attempts: "Could not find the Qt platform plugin
+// "NAME"", a plugin that is not there; xcb's "could not connect to display
+// …" and Wayland's "Failed to create wl_display (…)", a display that cannot
+// be reached; "Could not load the Qt platform plugin "NAME" … even though it
+// was found" without either before it, a plugin that is there but broken.
+QList<Attempt> attempts()
 {
-    return std::any_of(heldMessages.cbegin(), heldMessages.cend(), [](const HeldMessage& held) {
-        return held.text.startsWith(QLatin1StringView("could not connect to display")) ||
-               held.text.startsWith(QLatin1StringView("Failed to create wl_display"));
-    });
+    static const QRegularExpression missing(QStringLiteral("^Could not find the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression notLoaded(QStringLiteral("^Could not load the Qt platform plugin \"([^\"]*)\""));
+    QList<Attempt> found;
+    std::optional<QString> unreachable;
+    for (const HeldMessage& held : std::as_const(heldMessages)) {
+        if (const auto match = missing.match(held.text); match.hasMatch())
+            found.append({match.captured(1), Attempt::Outcome::PluginMissing});
+        else if (held.text.startsWith(QLatin1StringView("could not connect to display")))
+            unreachable = QStringLiteral("X11");
+        else if (held.text.startsWith(QLatin1StringView("Failed to create wl_display")))
+            unreachable = QStringLiteral("Wayland");
+        else if (const auto loaded = notLoaded.match(held.text); loaded.hasMatch()) {
+            const QString plugin = loaded.captured(1);
+            const bool reached = unreachable != platformOf(plugin);
+            found.append({plugin, reached ? Attempt::Outcome::PluginBroken : Attempt::Outcome::DisplayUnreachable});
+            unreachable.reset();
+        }
+    }
+    return found;
 }
 
-// Qt ends its start with a fatal message when no platform plugin starts.
-// For want of a display the program says so and exits, without Qt's lines.
-[[noreturn]] void exitWithoutDisplay()
+// Whether the environment names the display this plugin would open.
+bool displayNamed(const QString& plugin)
 {
-    const QString name = displayName();
-    const QString line =
-        name.isEmpty() ? QStringLiteral("Корнемер: не удалось открыть дисплей: DISPLAY и WAYLAND_DISPLAY не заданы"
-                                        " / kornemer: cannot open display: neither DISPLAY nor WAYLAND_DISPLAY is set")
-                       : QStringLiteral("Корнемер: не удалось открыть дисплей «%1» / kornemer: cannot open display "
-                                        "\"%1\"")
-                             .arg(name);
+    const QString platform = platformOf(plugin);
+    return (platform == QLatin1StringView("X11") && !qEnvironmentVariableIsEmpty("DISPLAY")) ||
+           (platform == QLatin1StringView("Wayland") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+}
+
+// The path of the Wayland socket a client connects to, as libwayland
+// finds it.
+QString waylandSocket()
+{
+    const QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("wayland-0")
+                                                                         : qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.startsWith(u'/') || qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return name;
+    return qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + name;
+}
+
+[[noreturn]] void exitSaying(const QString& line, int status)
+{
     std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
     std::fflush(stderr);
-    std::_Exit(kNoDisplayExitStatus);
+    std::_Exit(status);
+}
+
+// The line for the platform that failed, where the failure is the
+// display's or a missing plugin's; a broken plugin is left to Qt's lines.
+// The platform that counts is the first Qt tried, passing over one whose
+// display no variable names where a later one's is named: that later one
+// is the session's own.
+void exitForFailedStart()
+{
+    const QList<Attempt> tried = attempts();
+    if (tried.isEmpty())
+        return;
+    const auto named = std::find_if(tried.cbegin(), tried.cend(), [](const Attempt& attempt) {
+        return attempt.outcome != Attempt::Outcome::DisplayUnreachable || displayNamed(attempt.plugin);
+    });
+    if (named == tried.cend() && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        exitSaying(QStringLiteral("Корнемер: не удалось открыть дисплей: DISPLAY и WAYLAND_DISPLAY не заданы"
+                                  " / kornemer: cannot open display: neither DISPLAY nor WAYLAND_DISPLAY is set"),
+                   kNoDisplayExitStatus);
+    const Attempt& cause = named == tried.cend() ? tried.first() : *named;
+    const QString platform = platformOf(cause.plugin);
+    switch (cause.outcome) {
+    case Attempt::Outcome::DisplayUnreachable:
+        if (platform == QLatin1StringView("X11"))
+            exitSaying(QStringLiteral("Корнемер: не удалось открыть дисплей X11 «%1» / kornemer: cannot open X11 "
+                                      "display \"%1\"")
+                           .arg(qEnvironmentVariable("DISPLAY")),
+                       kNoDisplayExitStatus);
+        exitSaying(QStringLiteral("Корнемер: не удалось подключиться к сокету Wayland «%1» / kornemer: cannot "
+                                  "connect to Wayland socket \"%1\"")
+                       .arg(waylandSocket()),
+                   kNoDisplayExitStatus);
+    case Attempt::Outcome::PluginMissing:
+        exitSaying(platform.isEmpty()
+                       ? QStringLiteral("Корнемер: нет модуля платформы Qt «%1» / kornemer: Qt's platform plugin "
+                                        "\"%1\" is missing")
+                             .arg(cause.plugin)
+                       : QStringLiteral("Корнемер: нет модуля Qt для платформы %1 («%2») / kornemer: Qt's %1 "
+                                        "platform plugin (\"%2\") is missing")
+                             .arg(platform, cause.plugin),
+                   kMissingPluginExitStatus);
+    case Attempt::Outcome::PluginBroken:
+        return;
+    }
 }
 
 template <typename Output>
@@ -79,22 +167,30 @@ void replayHeldMessages(Output output)
 
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    std::unique_lock lock(startMutex);
+    if (released) {
+        // A thread that called before the handler was put back.
+        lock.unlock();
+        previousHandler(type, context, text);
+        return;
+    }
     if (type != QtFatalMsg) {
         heldMessages.append({type, context.file, context.function, context.category, context.line, text});
         return;
     }
-    if (displayUnreachable())
-        exitWithoutDisplay();
-    // Another failure: Qt's own lines, printed as Qt prints them, and then,
-    // once this returns, Qt's abort. From inside a handler only the handler
-    // itself prints with Qt's format.
+    exitForFailedStart();
+    // A broken plugin or another failure: Qt's own lines, printed as Qt
+    // prints them, and then, once this returns, Qt's abort. From inside a
+    // handler only the handler itself prints with Qt's format.
     replayHeldMessages(previousHandler);
     previousHandler(type, context, text);
 }
 
 void releaseHeldMessages()
 {
+    const std::lock_guard lock(startMutex);
     qInstallMessageHandler(previousHandler);
+    released = true;
     replayHeldMessages(qt_message_output);
 }
 

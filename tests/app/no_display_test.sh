@@ -1,53 +1,97 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
-# The real program where no display can be opened: with DISPLAY and
-# WAYLAND_DISPLAY unset, and with DISPLAY naming a display that is not
-# there. Each time it prints exactly one line, in Russian and English, and
-# exits with status 2, not by Qt's abort. A platform plugin that is not
-# there is no missing display: then Qt's own lines and Qt's abort.
-#   usage: no_display_test.sh KORNEMER
+# The real program where its windowing platform cannot start. For a display
+# that cannot be reached (DISPLAY and WAYLAND_DISPLAY unset; DISPLAY naming
+# no display; QT_QPA_PLATFORM=wayland with no such socket, though DISPLAY
+# answers) and for a platform plugin that is missing (a Wayland session
+# without Qt's Wayland plugin; X11 without the xcb plugin; a
+# QT_QPA_PLATFORM that names none), it prints exactly one line, in Russian
+# and English, naming the platform and the cause, and exits with status 2
+# (the display) or 3 (the plugin), not by Qt's abort. A plugin that is there
+# but does not load is neither: then Qt's own lines and Qt's abort. Plugins
+# go missing in a copy of the program whose qt.conf names a plugin folder of
+# its own. Run on an X display (tests/x11/xvfb_run.sh).
+#   usage: no_display_test.sh KORNEMER QT_XCB_PLUGIN
 set -uo pipefail
 program=$1
-errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
+xcb_plugin=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+errors=$work/errors
+mkdir -m 0700 "$work/run"
 failed=0
 
-# Runs the program in the environment given; checks its status and its one line.
-expect_no_display() {
-    local what=$1 expected=$2 status
-    shift 2
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$@" timeout 30 "$program" >/dev/null 2>"$errors"
+# A copy of the program seeing only these platform plugins.
+with_plugins() {
+    local copy=$work/$1
+    shift
+    mkdir -p "$copy/plugins/platforms"
+    cp "$program" "$copy/kornemer"
+    printf '[Paths]\nPlugins=%s\n' "$copy/plugins" >"$copy/qt.conf"
+    [ $# -eq 0 ] || ln -s "$@" "$copy/plugins/platforms/"
+    echo "$copy/kornemer"
+}
+only_xcb=$(with_plugins only_xcb "$xcb_plugin")
+no_plugins=$(with_plugins no_plugins)
+
+# Runs a command (env's arguments: settings, then the program) in a
+# session that names neither platform; checks its status and its one line.
+expect_line() {
+    local what=$1 expected_status=$2 expected=$3 status
+    shift 3
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/run" \
+        timeout 30 env "$@" >/dev/null 2>"$errors"
     status=$?
-    if [ "$status" -ne 2 ] || [ "$(wc -l <"$errors")" -ne 1 ] || [ "$(cat "$errors")" != "$expected" ]; then
-        echo "$what: status $status (expected 2), standard error:" >&2
+    if [ "$status" -ne "$expected_status" ] || [ "$(wc -l <"$errors")" -ne 1 ] ||
+        [ "$(cat "$errors")" != "$expected" ]; then
+        echo "$what: status $status (expected $expected_status), standard error:" >&2
         cat "$errors" >&2
         echo "expected the one line: $expected" >&2
         failed=1
     else
-        echo "$what: status 2, $(cat "$errors")"
+        echo "$what: status $status, $(cat "$errors")"
     fi
 }
 
-expect_no_display "no DISPLAY" \
+expect_line "no DISPLAY" 2 \
     'Корнемер: не удалось открыть дисплей: DISPLAY и WAYLAND_DISPLAY не заданы / kornemer: cannot open display: neither DISPLAY nor WAYLAND_DISPLAY is set' \
-    -u DISPLAY
-expect_no_display "DISPLAY=:987" \
-    'Корнемер: не удалось открыть дисплей «:987» / kornemer: cannot open display ":987"' \
-    DISPLAY=:987
+    -u DISPLAY "$program"
+expect_line "DISPLAY=:987" 2 \
+    'Корнемер: не удалось открыть дисплей X11 «:987» / kornemer: cannot open X11 display ":987"' \
+    DISPLAY=:987 "$program"
+# Qt tries Wayland first where the session says so; without WAYLAND_DISPLAY
+# the display DISPLAY names is the one that counts.
+expect_line "XDG_SESSION_TYPE=wayland, no WAYLAND_DISPLAY, DISPLAY=:987" 2 \
+    'Корнемер: не удалось открыть дисплей X11 «:987» / kornemer: cannot open X11 display ":987"' \
+    XDG_SESSION_TYPE=wayland DISPLAY=:987 "$program"
+expect_line "QT_QPA_PLATFORM=wayland, no socket wayland-987" 2 \
+    "Корнемер: не удалось подключиться к сокету Wayland «$work/run/wayland-987» / kornemer: cannot connect to Wayland socket \"$work/run/wayland-987\"" \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-987 "$program"
+expect_line "a Wayland session, no Wayland plugin" 3 \
+    'Корнемер: нет модуля Qt для платформы Wayland («wayland») / kornemer: Qt'\''s Wayland platform plugin ("wayland") is missing' \
+    -u DISPLAY XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 "$only_xcb"
+expect_line "X11, no xcb plugin" 3 \
+    'Корнемер: нет модуля Qt для платформы X11 («xcb») / kornemer: Qt'\''s X11 platform plugin ("xcb") is missing' \
+    "$no_plugins"
+expect_line "QT_QPA_PLATFORM=nosuchplugin" 3 \
+    'Корнемер: нет модуля платформы Qt «nosuchplugin» / kornemer: Qt'\''s platform plugin "nosuchplugin" is missing' \
+    QT_QPA_PLATFORM=nosuchplugin "$program"
 
-# Qt gives up before it tries any display: its own words and its abort.
+# The xcb plugin is there but cannot load (a library it needs is an empty
+# file): Qt's own words and its abort.
 ulimit -c 0
-{ DISPLAY=:987 QT_QPA_PLATFORM=nosuchplugin timeout 30 "$program" >/dev/null 2>"$errors"; } 2>/dev/null
+: >"$work/libQt6XcbQpa.so.6"
+{ LD_LIBRARY_PATH=$work timeout 30 "$program" >/dev/null 2>"$errors"; } 2>/dev/null
 status=$?
-if [ "$status" -ne 134 ] || grep -q 'cannot open display' "$errors" ||
-    ! grep -q 'Could not find the Qt platform plugin "nosuchplugin"' "$errors" ||
+if [ "$status" -ne 134 ] || grep -q 'kornemer:' "$errors" ||
+    ! grep -q 'Could not load the Qt platform plugin "xcb" in "" even though it was found' "$errors" ||
     ! grep -q 'no Qt platform plugin could be initialized' "$errors"; then
-    echo "QT_QPA_PLATFORM=nosuchplugin: status $status (expected 134, SIGABRT), standard error:" >&2
+    echo "a broken xcb plugin: status $status (expected 134, SIGABRT), standard error:" >&2
     cat "$errors" >&2
-    echo "expected Qt's own lines about the plugin, and no line about the display" >&2
+    echo "expected Qt's own lines about the plugin, and none of the program's" >&2
     failed=1
 else
-    echo "QT_QPA_PLATFORM=nosuchplugin: status 134, Qt's own lines"
+    echo "a broken xcb plugin: status 134, Qt's own lines"
 fi
 exit "$failed"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
+# The real program ends when its window is gone, natively on Wayland: RUNS
+# starts in a row, every second one bound to one CPU (taskset -c 0), where
+# a hang in the end showed most; a quarter of them end through the fault
+# report (empty fields, Space on the button, Return on the report: status
+# 1), the others by the compositor closing the window (status 0). Each must
+# have ended within 3 s of its last step, with its status. Prints how long
+# the ends took. Run in tests/app/wayland_session.sh.
+#   usage: wayland_exit_test.sh KORNEMER RUNS
+set -euo pipefail
+source "$(dirname "$0")/wayland_driving.sh"
+program=$1
+runs=$2
+readonly limit=3
+
+errors=$(mktemp)
+times=$(mktemp)
+trap 'rm -f "$errors" "$times"' EXIT
+failed=0
+for run in $(seq "$runs"); do
+    bound=()
+    [ $((run % 2)) -eq 1 ] || bound=(taskset -c 0)
+    "${bound[@]}" "$program" 2>"$errors" &
+    pid=$!
+    wait_for_window "$pid" "app_id=\"^${app_id//./\\.}\$\" $focused"
+    if [ $((run % 8)) -eq 3 ] || [ $((run % 8)) -eq 6 ]; then
+        send_keys -k Tab -k Tab -k Tab -k space
+        wait_for_window "$pid" "$(titled "$report_title") $focused"
+        send_keys -k Return
+        how="Return on the report" expected=1
+    else
+        swaymsg -q "[pid=$pid] kill"
+        how="the window closed" expected=0
+    fi
+    started=${EPOCHREALTIME/./}
+    what="run $run${bound:+ (one CPU)}, $how"
+    if ! wait_for_end "$pid" $limit; then
+        echo "$what: still running ${limit} s later; its threads wait in:" >&2
+        for task in /proc/"$pid"/task/*; do
+            echo "    $(cat "$task/comm"): $(cat "$task/wchan" 2>/dev/null)" >&2
+        done
+        kill -KILL "$pid"
+        wait "$pid" || true
+        failed=1
+        continue
+    fi
+    echo $(((${EPOCHREALTIME/./} - started) / 1000)) >>"$times"
+    status=0
+    wait "$pid" || status=$?
+    if [ "$status" -ne "$expected" ]; then
+        echo "$what: status $status (expected $expected), standard error:" >&2
+        cat "$errors" >&2
+        failed=1
+    fi
+done
+sort -n "$times" | awk -v runs="$runs" '{ t[NR] = $1 } END {
+    printf "%d of %d runs ended in time; ms from the last step to the end: median %d, slowest %d\n",
+        NR, runs, t[int((NR + 1) / 2)], t[NR] }'
+exit "$failed"

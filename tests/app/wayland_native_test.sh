@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
+# The real program where the session is Wayland, as a desktop starts it (no
+# QT_QPA_PLATFORM): its window is a native xdg-shell one, asking the
+# compositor for what it asks on X11 (its title, app id and fixed size);
+# 1, -3, 2 typed and the button pressed give the roots 2 and 1, read over
+# AT-SPI; empty fields give the fault report, and Return on it ends the
+# program with status 1; closing the window ends it with status 0. No run
+# prints anything on standard error. Run in tests/app/wayland_session.sh
+# with a session bus of its own (dbus-run-session).
+#   usage: wayland_native_test.sh KORNEMER ATSPI_PYTHON
+set -euo pipefail
+source "$(dirname "$0")/wayland_driving.sh"
+program=$1
+python=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+    echo "$*" >&2
+    failed=1
+}
+readonly native="app_id=\"^${app_id//./\\.}\$\" shell=xdg_shell"
+
+# A desktop with accessibility on: the bus's status says so, and Qt's
+# bridge joins the accessibility bus at start.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+
+# Starts the program; sets pid and waits for its native main window.
+start() {
+    "$program" 2>"$work/stderr.$1" &
+    pid=$!
+    wait_for_window "$pid" "$native $(titled "$main_window_title") $focused" || {
+        cat "$work/stderr.$1" >&2
+        return 1
+    }
+}
+# Waits for the program's end; checks its status and its silence.
+expect_end() {
+    local run=$1 expected=$2 status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq "$expected" ] || fail "$run: status $status (expected $expected)"
+    [ ! -s "$work/stderr.$run" ] || fail "$run: standard error was not empty:" "$(cat "$work/stderr.$run")"
+    echo "$run: status $status"
+}
+
+# The roots: the button's result labels, which "Х1 =" and "Х2 =" label.
+start roots
+send_keys 1 -k Tab -k minus 3 -k Tab 2 -k Tab -k space
+roots=
+for _ in $(seq 100); do
+    roots=$("$python" - <<'PY'
+import pyatspi
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "kornemer":
+        labelled = {}
+        for node in app[0]:
+            for relation in node.getRelationSet():
+                if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                    labelled[relation.getTarget(0).name] = node.queryText().getText(0, -1)
+        print(labelled.get("Х1 =", ""), labelled.get("Х2 =", ""))
+PY
+    ) || true
+    [ "$roots" = "2 1" ] && break
+    sleep 0.1
+done
+[ "$roots" = "2 1" ] || fail "roots: the labels read '$roots' (expected '2 1')"
+echo "roots: $roots"
+swaymsg -q "[pid=$pid] kill"
+expect_end roots 0
+
+# The report, over its window, and the end it brings.
+start report
+send_keys -k Tab -k Tab -k Tab -k space
+wait_for_window "$pid" "shell=xdg_shell $(titled "$report_title") $focused"
+has_window "$pid" "$native $(titled "$main_window_title")" || fail "report: the main window went"
+send_keys -k Return
+expect_end report 1
+
+# What the window asks of the compositor, from the client's side of the
+# protocol (WAYLAND_DEBUG writes it to standard error, so a run of its own).
+WAYLAND_DEBUG=client "$program" 2>"$work/protocol" &
+pid=$!
+wait_for_window "$pid" "$native"
+swaymsg -q "[pid=$pid] kill"
+wait "$pid" || fail "protocol: status $?"
+# (libwayland 1.21 writes "xdg_toplevel@22.set_title(…)", 1.23 "xdg_toplevel#22…".)
+asked() { grep -oE "xdg_toplevel[@#][0-9]+\.$1\(.*\)" "$work/protocol" | tail -n 1; }
+for request in set_title set_app_id set_min_size set_max_size; do
+    echo "protocol: $(asked $request)"
+done
+# (WAYLAND_DEBUG writes the title's quotes as they are.)
+[ "$(asked set_title | grep -oE '\(.*\)')" = "(\"$main_window_title\")" ] || fail "protocol: not the title"
+[[ "$(asked set_app_id)" == *"(\"$app_id\")" ]] || fail "protocol: not the app id"
+min=$(asked set_min_size | grep -oE '\(.*\)')
+[ "$min" = "$(asked set_max_size | grep -oE '\(.*\)')" ] && [ "$min" != "(0, 0)" ] ||
+    fail "protocol: the size is not fixed"
+
+exit "$failed"
