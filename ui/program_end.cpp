@@ -22,9 +22,9 @@ void endProgram(int status)
     // X11 and Wayland alike keeps the end the same everywhere.
     //
     // Skipped with the teardown: the destructors of the window and the
-    // application, Qt's post routines and the atexit handlers (in the
-    // sanitizer build also LeakSanitizer's check at exit, which would find
-    // everything still reachable here; ui_tests run the whole teardown).
+    // application, Qt's post routines and the atexit handlers, and in the
+    // sanitizer build LeakSanitizer's check at exit: ui_tests build and tear
+    // down the same window under it, so leaks are still looked for there.
     std::fflush(nullptr);
     std::_Exit(status);
 }
