@@ -29,11 +29,12 @@ run_packages=(
     qt6-qpa-plugins qt6-wayland             # the window on X11 and on Wayland
     "$liberation_fonts" fonts-dejavu-core   # Cyrillic faces for the font chain
 )
-# The release: the build's packages and build-essential, as apt-get
-# build-dep installs them, and xz for the source tarball.
-release_packages=("${build_packages[@]}" build-essential xz-utils)
+# The release: build-essential and xz for the source tarball; then what
+# debian/control's Build-Depends asks for, as apt-get build-dep reads it
+# (below).
+release_packages=(build-essential xz-utils)
 test_packages=(
-    "${run_packages[@]}" "${release_packages[@]}"
+    "${run_packages[@]}" "${release_packages[@]}" "${build_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
     libgmp-dev pkg-config                   # exact reference of the differential test
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick  # real X11, driven and photographed
@@ -77,6 +78,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# Build-Depends with their versions, when dpkg-checkbuilddeps finds one
+# unmet.
+if [ "$1" != run ] && ! dpkg-checkbuilddeps "$source_dir/debian/control" 2>/dev/null; then
+    need_root "cd $(realpath "$source_dir") && apt-get build-dep ./"
+    echo "Installing the Build-Depends of debian/control"
+    [ ${#missing[@]} -gt 0 ] || "${as_root[@]}" apt-get update -qq
+    (cd "$source_dir" && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ./)
 fi
 
 # The tests' Russian locale, generated once.
