@@ -6,7 +6,9 @@
 # build path, file order, time, time zone, locale, umask, kernel, host and
 # domain names, number of CPUs...), and finds the binary packages
 # identical. It varies the user only when told of a second one, and names
-# what it leaves out.
+# what it leaves out. The host and domain names need a user namespace,
+# which the kernel refuses inside a chroot (as in .ci/fresh-root's root):
+# there they are not varied, and the test says so.
 #   usage: reprotest_test.sh PACKAGE_DIR SCRATCH_DIR
 set -euo pipefail
 dsc=$(ls "$1"/*.dsc)
@@ -14,8 +16,13 @@ store=$2
 command -v reprotest >/dev/null || { echo "no reprotest: skipped"; exit 77; }
 rm -rf "$store" "$store.log"
 trap 'rm -rf "$store" "$store.log"' EXIT
+variations=()
+if ! unshare -r --uts true 2>/dev/null; then
+    echo "no user namespace here (a chroot?): the host and domain names are not varied"
+    variations=(--variations=-domain_host)
+fi
 status=0
-(cd "$(dirname "$dsc")" && reprotest --store-dir="$store" "$(basename "$dsc")") >"$store.log" 2>&1 || status=$?
+(cd "$(dirname "$dsc")" && reprotest "${variations[@]}" --store-dir="$store" "$(basename "$dsc")") >"$store.log" 2>&1 || status=$?
 grep 'WARNING:reprotest' "$store.log" || true
 if [ "$status" -ne 0 ] || ! grep -q '^Reproduction successful' "$store.log"; then
     tail -n 30 "$store.log" >&2
