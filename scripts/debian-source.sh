@@ -36,6 +36,9 @@ for option in "$@"; do
         *) fail "unknown option '$option': expected -DKORNEMER_MAINTAINER=, -DKORNEMER_HOMEPAGE= or -DKORNEMER_BUGTRACKER=" ;;
     esac
 done
+# The URLs by the configure's own rule, before anything is made.
+cmake "-DKORNEMER_HOMEPAGE=$homepage" "-DKORNEMER_BUGTRACKER=$bugtracker" -P "$source_dir/packaging/release_identity.cmake" \
+    || exit 2
 origin=KORNEMER_MAINTAINER
 if [ -z "$maintainer" ]; then
     if [[ ${DEBEMAIL:-} == *"<"* ]]; then

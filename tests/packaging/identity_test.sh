@@ -114,11 +114,14 @@ complaints=$(appstream_tags "$metainfo")
 configure || { cat "$work/log" >&2; fail "configure failed"; }
 ! grep -q '<url ' "$metainfo" || fail "the catalogue has a URL nobody gave"
 echo "catalogue: the URLs given, none otherwise"
-# option | what the error names
+# option | what the error names: by the configure, and by the release
+# before it makes anything.
 while IFS='|' read -r option named; do
-    ! configure "$option" || fail "$option: configured"
-    # CMake wraps its messages: compare with the lines joined.
-    tr -s ' \n' ' ' <"$work/log" | grep -q -F "$named" || { cat "$work/log" >&2; fail "$option: the error does not name $named"; }
+    for step in configure debian_source; do
+        ! "$step" "$option" || fail "$option: $step took it"
+        # CMake wraps its messages: compare with the lines joined.
+        tr -s ' \n' ' ' <"$work/log" | grep -q -F "$named" || { cat "$work/log" >&2; fail "$option: $step's error does not name $named"; }
+    done
     echo "refused: $option"
 done <<'TABLE'
 -DKORNEMER_HOMEPAGE=kornemer.example.org|KORNEMER_HOMEPAGE is 'kornemer.example.org': expected an http:// or https:// URL
