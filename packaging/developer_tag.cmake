@@ -5,22 +5,15 @@
 # release being built for reads: <developer id="…"><name> from AppStream
 # 1.0 (Debian 13) on, where <developer_name> is deprecated; <developer_name>
 # before (0.16, Debian 12), which does not know <developer>. Each release's
-# validator then has nothing to say about it. The version is appstreamcli's;
-# without it, the current form. Sets metainfo_developer.
+# validator then has nothing to say about it. The release is the one this
+# machine runs, as scripts/debian-release.sh tells it, whatever tools happen
+# to be installed. Sets metainfo_developer.
 # The developers' id is the application id's reverse-DNS domain.
 string(REGEX REPLACE "\\.[^.]*$" "" developer_id "${KORNEMER_APPLICATION_ID}")
 set(developer_names "The Kornemer developers" "Разработчики Корнемера")
 set(developer_languages "" ru)
-find_program(KORNEMER_APPSTREAMCLI appstreamcli)
-set(appstream_version 1.0)
-if(KORNEMER_APPSTREAMCLI)
-    execute_process(COMMAND "${KORNEMER_APPSTREAMCLI}" --version OUTPUT_VARIABLE appstream_said)
-    if(appstream_said MATCHES "([0-9]+\\.[0-9]+(\\.[0-9]+)?)")
-        set(appstream_version ${CMAKE_MATCH_1})
-    endif()
-else()
-    message(STATUS "No appstreamcli: the catalogue names its developers as AppStream 1.0 reads them")
-endif()
+execute_process(COMMAND bash -c [[. "$0" && echo "$appstream_version"]] "${PROJECT_SOURCE_DIR}/scripts/debian-release.sh"
+    OUTPUT_VARIABLE appstream_version OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 set(metainfo_developer "")
 if(appstream_version VERSION_LESS 1.0)

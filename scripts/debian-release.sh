@@ -1,18 +1,38 @@
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
 # The one place that tells Debian 12 (bookworm) from Debian 13 (trixie) and
-# later, read from /etc/os-release. Sourced by the scripts that need it:
-#   debian_codename   this machine's release, e.g. bookworm or trixie
-#   liberation_fonts  the package with the Liberation 2 faces the layout is
-#                     measured for
+# later, read from /etc/os-release (or the file KORNEMER_OS_RELEASE names,
+# for the tests of another release's values). Sourced by the scripts that need it (and
+# by packaging/developer_tag.cmake):
+#   debian_codename    this machine's release, e.g. bookworm or trixie
+#   liberation_fonts   the package with the Liberation 2 faces the layout is
+#                      measured for
+#   appstream_version  the AppStream whose catalogue format the release reads
+#   debian_version_suffix
+#                      what the Debian package's version carries for this
+#                      release, e.g. ~deb12u1: a build for 12 sorts before
+#                      the one for 13, which replaces it on the upgrade
+#                      (empty on testing, which has no number yet)
+#   standards_version  the newest Debian Policy this release's lintian knows
 # shellcheck shell=bash
 
-debian_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-[ -n "$debian_codename" ] || { echo "no VERSION_CODENAME in /etc/os-release: not a Debian release" >&2; exit 1; }
+os_release=${KORNEMER_OS_RELEASE:-/etc/os-release}
+debian_codename=$(. "$os_release" && echo "${VERSION_CODENAME:-}")
+[ -n "$debian_codename" ] || { echo "no VERSION_CODENAME in $os_release: not a Debian release" >&2; exit 1; }
+debian_number=$(. "$os_release" && echo "${VERSION_ID:-}")
+debian_version_suffix=${debian_number:+~deb${debian_number}u1}
 
 case $debian_codename in
     # fonts-liberation is still Liberation 1 there; 13 moved version 2 into it
     # and left fonts-liberation2 as a transitional package.
-    bookworm) liberation_fonts=fonts-liberation2 ;;
-    *) liberation_fonts=fonts-liberation ;;
+    bookworm)
+        liberation_fonts=fonts-liberation2
+        appstream_version=0.16
+        standards_version=4.6.2
+        ;;
+    *)
+        liberation_fonts=fonts-liberation
+        appstream_version=1.0
+        standards_version=4.7.2
+        ;;
 esac

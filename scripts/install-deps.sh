@@ -2,25 +2,46 @@
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages (Debian 12 or 13) that building and running
-# (run) or also testing (test) needs, and only when some are missing. As root
-# it calls apt-get directly, otherwise through sudo.
-#   usage: scripts/install-deps.sh run|test
+# (run), building the release (release) or also testing (test) needs, and
+# only when some are missing. What the build needs is debian/control's
+# Build-Depends, listed there alone. As root it calls apt-get directly,
+# otherwise through sudo.
+#   usage: scripts/install-deps.sh run|release|test
 set -euo pipefail
-source "$(dirname "$0")/debian-release.sh"
+source_dir=$(dirname "$0")/..
+source "$source_dir/scripts/debian-release.sh"
+
+# build_depends: the packages debian/control's Build-Depends names, each
+# relation's first alternative without its version; debhelper-compat is
+# the debhelper package.
+build_depends() {
+    awk '/^Build-Depends:/ { field = 1; sub(/^[^:]*:/, ""); print; next }
+         field && /^[ \t]/ { print; next } { field = 0 }' "$source_dir/debian/control" \
+        | tr ',' '\n' | sed 's/|.*//; s/([^)]*)//g; s/\[[^]]*\]//g; s/<[^>]*>//g' | awk 'NF { print $1 }' \
+        | sed 's/^debhelper-compat$/debhelper/'
+}
+mapfile -t build_packages < <(build_depends)
 
 run_packages=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins
+    # CMake builds it without Debian's packaging tool.
+    $(printf '%s\n' "${build_packages[@]}" | grep -v -x debhelper)
+    g++
+    qt6-qpa-plugins qt6-wayland             # the window on X11 and on Wayland
     "$liberation_fonts" fonts-dejavu-core   # Cyrillic faces for the font chain
 )
+# The release: build-essential and xz for the source tarball; then what
+# debian/control's Build-Depends asks for, as apt-get build-dep reads it
+# (below).
+release_packages=(build-essential xz-utils)
 test_packages=(
-    "${run_packages[@]}"
+    "${run_packages[@]}" "${release_packages[@]}" "${build_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
-    libgmp-dev                              # exact reference of the differential test
+    libgmp-dev pkg-config                   # exact reference of the differential test
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick  # real X11, driven and photographed
-    desktop-file-utils appstream dpkg-dev file  # validating the installed files, building the package
-    git xz-utils                            # the release: time stamps from the last commit, the source tarball
+    desktop-file-utils appstream file       # validating the installed files
+    git                                     # the release: the source tarball from the last commit
     reuse python3-debian lintian man-db     # licence notices, the package as Debian's tools see it
+    reprotest faketime disorderfs gdb       # the package reproduced, its debugging symbols read
     debootstrap                             # fresh roots of this release to install the package into
     clang libclang-rt-dev                   # libFuzzer and its sanitizer runtimes
     libx11-dev                              # the start-up benchmark's map timer
@@ -32,8 +53,9 @@ test_packages=(
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
+    release) wanted=("${release_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    *) echo "usage: $0 run|release|test" >&2; exit 2 ;;
 esac
 
 as_root=()
@@ -57,6 +79,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# Build-Depends with their versions, when dpkg-checkbuilddeps finds one
+# unmet.
+if [ "$1" != run ] && ! dpkg-checkbuilddeps "$source_dir/debian/control" 2>/dev/null; then
+    need_root "cd $(realpath "$source_dir") && apt-get build-dep ./"
+    echo "Installing the Build-Depends of debian/control"
+    [ ${#missing[@]} -gt 0 ] || "${as_root[@]}" apt-get update -qq
+    (cd "$source_dir" && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ./)
 fi
 
 # The tests' Russian locale, generated once.

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
-# Installs the Debian package as a user would, with apt-get, into a
+# Installs the Debian package and its -dbgsym as a user would, with apt-get, into a
 # brand-new root of the Debian release this machine runs (the package's own)
 # that has nothing but a minimal base: its Depends alone must bring every
 # library and the font. Starts /usr/bin/kornemer there, offscreen and on X11
 # until its window maps, then purges the package and checks that nothing of
 # it is left. Needs root, debootstrap and the Debian mirror this machine's apt
 # uses; run it under tests/x11/xvfb_run.sh.
-#   usage: apt_install_test.sh DEB
+#   usage: apt_install_test.sh PACKAGE_DIR
 set -euo pipefail
-deb=$(realpath "$1")
+package_dir=$(realpath "$1")
 here=$(dirname "$0")
 [ "$(id -u)" -eq 0 ] || { echo "needs root (debootstrap, chroot, mount): skipped"; exit 77; }
 
@@ -28,14 +28,15 @@ debian_root_create "$debian_codename"
 root=$debian_root
 files=$root.files
 debian_root_bind /tmp/.X11-unix /tmp/.X11-unix  # the X server this test runs under
-cp "$deb" "$root/tmp/kornemer.deb"
+mkdir "$root/tmp/debs"
+cp "$package_dir"/*.deb "$root/tmp/debs/"
 [ -n "${XAUTHORITY:-}" ] && cp "$XAUTHORITY" "$root/tmp/Xauthority"
 in_root() { in_debian_root DISPLAY="${DISPLAY:-}" XAUTHORITY=/tmp/Xauthority "$@"; }
 
 # Without Recommends, so that a library missing from Depends shows.
 in_debian_root_apt apt-get update -qq
-in_debian_root_apt apt-get install -y -qq --no-install-recommends /tmp/kornemer.deb >/dev/null
-in_root dpkg -L kornemer | grep -v '^/\.$' >"$files"
+in_debian_root_apt bash -c 'apt-get install -y -qq --no-install-recommends /tmp/debs/*.deb >/dev/null'
+in_root dpkg -L kornemer kornemer-dbgsym | grep -v -x -e '/\.' -e '' >"$files"
 
 # Offscreen: the program builds its window and keeps running until stopped.
 status=0
@@ -54,12 +55,14 @@ program_pid=
 
 # Purged, nothing of it is left: every path it installed is gone, but for
 # directories that another package still owns.
-in_debian_root_apt apt-get purge -y -qq kornemer >/dev/null
-state=$(in_root dpkg-query -W -f='${db:Status-Abbrev}' kornemer 2>/dev/null || true)
-case $state in
-    "" | un*) ;;
-    *) echo "dpkg still has kornemer after the purge: $state" >&2; exit 1 ;;
-esac
+in_debian_root_apt apt-get remove --purge -y -qq kornemer kornemer-dbgsym >/dev/null
+for package in kornemer kornemer-dbgsym; do
+    state=$(in_root dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
+    case $state in
+        "" | un*) ;;
+        *) echo "dpkg still has $package after the purge: $state" >&2; exit 1 ;;
+    esac
+done
 left=()
 while read -r path; do
     if [ -e "$root$path" ] || [ -L "$root$path" ]; then

@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
-# The Debian package holds exactly the expected files, depends on the
+# The Debian package debhelper built holds exactly the expected files
+# (cmake --install's, and debhelper's Debian changelog), depends on the
 # libraries its binary needs and on the font the layout is measured for, by
 # what the packages installed here hold rather than by their names, and its
 # binary is built as Debian builds: hardened (BIND_NOW, PIE, stack
 # protector), with no RUNPATH, at dpkg-buildflags' optimisation level and no
-# other, and stripped as dh_strip strips: no symbols, no .comment or .note,
-# its debugging data in the -dbgsym package beside it, found by build id and
-# by .gnu_debuglink. Its copyright file is machine-readable.
-#   usage: contents_test.sh DEB EXPECTED_FILE_LIST
+# other, calling no function that fortify could check but the block copies
+# GCC and libstdc++ emit, and stripped by dh_strip: no symbols, no .comment
+# or .note, its debugging data compressed by dwz in the -dbgsym package
+# beside it, found by build id and by .gnu_debuglink, and by gdb, whose
+# backtrace names the function and its source line. Its copyright file is
+# machine-readable.
+#   usage: contents_test.sh PACKAGE_DIR EXPECTED_FILE_LIST
 set -euo pipefail
-deb=$1
+deb=$(ls "$1"/kornemer_*.deb)
 expected=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$*" >&2; exit 1; }
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort >"$work/files"
-diff -u <(grep -v '^#' "$expected" | grep . | sort) "$work/files"
+diff -u <({ grep -v '^#' "$expected" | grep .; echo ./usr/share/doc/kornemer/changelog.Debian.gz; } | sort) "$work/files"
 
+# Qt's Wayland plugin, for a window of its own on a Wayland desktop.
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 IFS=',' read -ra relations <<<"$depends"
@@ -84,6 +90,15 @@ grep -q 'Flags:.*PIE' <<<"$dynamic" || fail "kornemer is not a PIE"
 ! grep -E 'RUNPATH|RPATH' <<<"$dynamic" || fail "kornemer carries a RUNPATH"
 symbols=$(readelf --dyn-syms -W "$program")
 grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "kornemer has no stack protector"
+# Fortify checks a call whose glibc function has a __NAME_chk; hardening-check
+# calls the binary unfortified when it imports such functions and no
+# __NAME_chk. The only ones allowed are the block copies that GCC emits for
+# aggregates and libstdc++ for its containers, which never pass through
+# glibc's checking wrappers (docs/packaging.md).
+fortifiable=$(readelf --dyn-syms -W "/lib/$multiarch/libc.so.6" | awk '{ print $8 }' | sed -n 's/^__\(.*\)_chk@.*/\1/p' | sort -u)
+imported=$(readelf --dyn-syms -W "$program" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' | sort -u)
+unfortified=$(comm -12 <(echo "$fortifiable") <(echo "$imported") | grep -v -x -E 'memcpy|memmove|memset' || true)
+[ -z "$unfortified" ] || fail "kornemer calls unfortified $(echo $unfortified)"
 sections=$(readelf -S -W "$program")
 ! grep -E '\.symtab|\.debug_' <<<"$sections" || fail "kornemer is not stripped"
 ! grep -E '\] \.(comment|note) ' <<<"$sections" || fail "kornemer keeps a .comment or .note section"
@@ -110,6 +125,12 @@ crc, = struct.unpack("<I", link[-4:])
 assert name == os.path.basename(sys.argv[2]), name
 assert crc == zlib.crc32(open(sys.argv[2], "rb").read()), "CRC"
 PYTHON
+# dwz has shared the DIEs that repeat among the units out into partial units.
+[ "$(readelf --debug-dump=info "$debug_file" 2>/dev/null | grep -c DW_TAG_partial_unit)" -gt 0 ] || fail "the debug file is not compressed by dwz"
+# gdb reads the symbols and the lines from the -dbgsym package's file.
+backtrace=$(QT_QPA_PLATFORM=offscreen timeout 120 gdb -batch -nx -iex "set debug-file-directory $work/dbgsym/usr/lib/debug" \
+    -ex 'break QApplication::exec' -ex run -ex bt -ex kill "$program" 2>&1) || true
+grep -q -E ' in main \(argc=.*\) at \./app/main\.cpp:[0-9]+$' <<<"$backtrace" || { echo "$backtrace" >&2; fail "gdb's backtrace has no symbols"; }
 # Compiled at dpkg-buildflags' -O level only, as each unit's producer says.
 wanted=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS | grep -o -E '(^| )-O[^ ]*' | tr -d ' ')
 levels=$(readelf --debug-dump=info -z "$debug_file" 2>/dev/null | grep DW_AT_producer | grep -o -E ' -O[^ ]*' | sort -u | tr -d ' ')

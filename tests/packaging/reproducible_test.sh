@@ -2,11 +2,14 @@
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
 # A second release of the same commit, built from scratch from a copy of
-# the source in a folder of another name (with blanks and Cyrillic) and
-# depth, called through a symlink, under umask 002, on a tmpfs (when root
-# can mount one), in another time zone and locale and with another number
-# of jobs, is byte for byte the first: the Debian packages and the source
-# tarball. diffoscope, where installed, shows what differs.
+# the source outside git (as an unpacked tarball), in a folder of another
+# name (with blanks and Cyrillic) and depth, called through a symlink,
+# under umask 002, on a tmpfs (when root can mount one), in another time
+# zone and locale and with another number of jobs, is byte for byte the
+# first: the source package (.dsc, the tarballs) and the binary packages.
+# The .buildinfo and the .changes that lists it record when and where the
+# build ran, and are not compared. diffoscope, where installed, shows what
+# differs.
 #   usage: reproducible_test.sh RELEASE_SCRIPT FIRST_PACKAGE_DIR SCRATCH_DIR [CMAKE_OPTION...]
 set -euo pipefail
 release=$1
@@ -28,14 +31,13 @@ else
     echo "cannot mount a tmpfs (needs root): the filesystem is not varied"
 fi
 
-# The copy holds the commit and the work tree's changes to its files;
-# outside git, the whole tree but its build directories.
+# The copy holds the commit the first release was made of, without git, so
+# that its files have other times than git's; outside git, the whole tree
+# but its build directories.
 copy="$scratch/глубже/ещё глубже/kornemer-копия"
 mkdir -p "$copy"
 if [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$source_dir" ]; then
-    git clone --quiet --no-checkout "$source_dir" "$copy"
-    git -C "$copy" checkout --quiet --detach "$(git -C "$source_dir" rev-parse HEAD)"
-    git -C "$source_dir" diff --binary HEAD | git -C "$copy" apply --allow-empty
+    git -C "$source_dir" archive --format=tar HEAD | tar -C "$copy" -xf -
 else
     tar -C "$source_dir" --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy" -xf -
 fi
@@ -45,7 +47,8 @@ locale=C.UTF-8
 locale -a | grep -q -i '^ru_RU\.utf-\?8$' && locale=ru_RU.UTF-8
 (
     umask 002
-    export TZ=Pacific/Kiritimati LC_ALL=$locale CMAKE_BUILD_PARALLEL_LEVEL=3
+    # The build itself on the tmpfs too.
+    export TZ=Pacific/Kiritimati LC_ALL=$locale DEB_BUILD_OPTIONS=parallel=3 TMPDIR=$scratch
     # Called through a symlink to the copy, from another folder.
     ln -s "$copy" "$scratch/link"
     cd "$scratch"
@@ -56,6 +59,7 @@ count=0
 differ=()
 for file in "$first"/*; do
     name=$(basename "$file")
+    case $name in *.buildinfo | *.changes) continue ;; esac
     count=$((count + 1))
     cmp "$file" "$second/package/$name" || differ+=("$name")
 done
@@ -68,5 +72,6 @@ if [ ${#differ[@]} -gt 0 ]; then
     fi
     exit 1
 fi
-[ "$(ls "$second/package" | wc -l)" -eq "$count" ] || { echo "the second release made other files" >&2; exit 1; }
+[ "$(ls "$second/package" | grep -c -v -E '\.(buildinfo|changes)$')" -eq "$count" ] \
+    || { echo "the second release made other files" >&2; exit 1; }
 echo "$count release files byte-identical"
