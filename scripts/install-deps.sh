@@ -27,6 +27,7 @@ test_packages=(
     locales                                 # the widget tests in a Russian locale
     qt6-base-private-dev                    # the widget tests switch the platform's accessibility on
     orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon openbox  # read by a screen reader
+    xclip python3-xlib python3-gi gir1.2-atspi-2.0  # the random test: the clipboard, the X ping, AT-SPI
 )
 
 case "${1:-}" in

@@ -105,8 +105,10 @@ class Screen:
         self.token = 0
 
     def settled(self, window_id):
-        """Returns once the program has handled all input sent before: X
-        delivers the ping after it, and the program answers it in order."""
+        """Returns once the program has taken in all input sent before: X
+        delivers the ping after it, and the program reads its events in
+        order (it may deliver the last of them to its widgets just after
+        answering: Run.check polls for that)."""
         self.token += 1
         window = self.display.create_resource_object("window", window_id)
         ping = protocol.event.ClientMessage(window=window, client_type=self.protocols,
@@ -286,6 +288,9 @@ class Run:
     def fault_in(self, state, what, fields_before, focus):
         """What in this state breaks the rules, or None."""
         if focus and state["focus"] != [self.focus]:
+            shown = self.window.report()
+            if shown:
+                return f"after {what}, a fault report shows, where no press was: {short(shown)}"
             return (f"after {what}, the focus is on {[CONTROLS[i] for i in state['focus']]}, "
                     f"expected {CONTROLS[self.focus]}")
         if state["equation"] != equation_of(state["fields"]):
@@ -364,6 +369,7 @@ class Run:
             pick -= weight
             if pick <= 0:
                 break
+        self.counts[name] += 1
         return getattr(self, "action_" + name.replace(" ", "_"))(on_button)
 
     def action_tab(self, _):
@@ -436,7 +442,7 @@ class Run:
         def perform():
             xdotool("key", "ctrl+a")
             xdotool("type", "--delay", "5", "--", text)
-        return f"ctrl+a, type {text!r}", perform, ("keys", None)
+        return f"Ctrl+A, type {text!r}", perform, ("keys", None)
 
     def action_select_all(self, _):
         return self.keys("ctrl+a", "ctrl+a")
@@ -455,7 +461,6 @@ class Run:
         description, perform, (kind, detail) = self.choose(state)
         self.step += 1
         self.history.append(f"{self.step:5}  {description}")
-        self.counts[description.split(" ")[0]] += 1
         if kind == "press" and detail != "click":
             # The button takes a key pressed again within its repeat gap for
             # the key still held: wait until it is up again. (Where its last
