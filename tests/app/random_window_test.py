@@ -26,9 +26,12 @@ The model knows only the window's rules:
     labels stay as they were, and dismissing it ends the program with
     status 1; the test then starts a new one and goes on.
 
-The window is read over AT-SPI; after each action the test waits until the
-program has handled it: it pings the window (_NET_WM_PING), which the
-program answers in turn with the input before it.
+The window is read over AT-SPI. After each action the test pings the
+window (_NET_WM_PING), which the program answers once it has read the
+input before, then polls the window until it keeps the rules, for at most
+PATIENCE_S. The actions are weighted towards those that show something: a
+number typed where a field holds none, the button when a press would show
+new roots; presses that would only fault, ending the program, are rarer.
 
   usage: random_window_test.py KORNEMER ROOTS_ORACLE
   KORNEMER_RANDOM_SEED     the seed (else a fresh one, printed)
@@ -53,7 +56,6 @@ from gi.repository import Atspi  # noqa: E402
 from Xlib import X, display, protocol  # noqa: E402
 
 WINDOW_TITLE = 'Программа "Корнемер"'
-REPORT_KINDS = ("NotANumber", "Overflow", "DivisionByZero", "InvalidOperation")
 CONTROLS = ("Text1", "Text2", "Text3", "Command1")
 BUTTON = 3
 # What the equation line reads between and after the echo labels.
@@ -349,20 +351,30 @@ class Run:
         model expects of it: 'press' calculates, 'keys' leaves the focus,
         'focus N' moves it to control N."""
         on_button = self.focus == BUTTON
-        able = self.verdict(state["fields"])[0] == "roots"
+        verdict = self.verdict(state["fields"])
+        able = verdict[0] == "roots"
+        # A press that shows what the labels already hold proves little.
+        news = able and verdict[1] != self.results
+        # Faults of the arithmetic and of range are rarer than a text that is no number.
+        rare_fault = not able and verdict[1] != "NotANumber"
         self.counts["steps solvable"] += able
         # A user puts a number over a field that holds none, more often than not.
         number = on_button or self.verdict([state["fields"][self.focus], "1", "-1"]) != ("fault", "NotANumber")
+        # Weighted towards what shows something: the button when a press
+        # would show new roots, a number where a field holds none; presses
+        # that would only fault, ending the program, are rare.
+        def pressing(new, solvable, rare, otherwise):
+            return new if news else solvable if able else rare if rare_fault else otherwise
         choices = [
-            (8, "tab"), (5, "shift tab"), (5, "click control"), (1, "click label"),
+            (16 if news and not on_button else 8, "tab"), (5, "shift tab"),
+            (4, "click field"), (1, "click label"), (pressing(8, 1, 2, 0.5), "click button"),
             (2, "copy"), (2, "undo"), (4, "paste"),
         ]
         if on_button:
-            press = 12 if able else 1
-            choices += [(press, "press key"), (2, "type"), (2, "field key")]
+            choices += [(pressing(20, 2, 4, 1), "press key"), (2, "type"), (2, "field key")]
         else:
-            choices += [(25, "type"), (12, "field key"), (3, "select all"), (8 if number else 40, "retype"), (3, "cut"), (2, "enter in field"),
-                        (10 if able else 0.3, "click button")]
+            choices += [(5 if news else 15, "type"), (12, "field key"), (3, "select all"),
+                        (8 if number else 40, "retype"), (3, "cut"), (2, "enter in field")]
         total = sum(weight for weight, _ in choices)
         pick = self.rng.uniform(0, total)
         for weight, name in choices:
@@ -378,15 +390,13 @@ class Run:
     def action_shift_tab(self, _):
         return "Shift+Tab", lambda: xdotool("key", "shift+Tab"), ("focus", (self.focus + 3) % 4)
 
-    def action_click_control(self, _):
-        target = self.rng.randrange(4)
+    def action_click_field(self, _):
+        target = self.rng.randrange(3)
         x, y = self.point_in(self.window.boxes[target])
-        perform = lambda: xdotool("mousemove", str(x), str(y), "click", "1")  # noqa: E731
-        if target == BUTTON:
-            return f"click on Command1 at {x},{y}", perform, ("press", "click")
-        return f"click into {CONTROLS[target]} at {x},{y}", perform, ("focus", target)
+        return f"click into {CONTROLS[target]} at {x},{y}", \
+            lambda: xdotool("mousemove", str(x), str(y), "click", "1"), ("focus", target)
 
-    def action_click_button(self, on_button):
+    def action_click_button(self, _):
         x, y = self.point_in(self.window.boxes[BUTTON])
         return f"click on Command1 at {x},{y}", lambda: xdotool("mousemove", str(x), str(y), "click", "1"), \
             ("press", "click")
@@ -476,11 +486,12 @@ class Run:
             self.focus = detail
         if kind == "press":
             self.focus = BUTTON
-            return self.pressed(description)
-        state = self.check(description, fields_before=unchanged)
+            state = self.pressed(description)
+        else:
+            state = self.check(description, fields_before=unchanged)
         if VERBOSE:
-            fields = "  ".join(short(text, 30) for text in state["fields"])
-            print(f"{self.step:5}  {description:40.40}  {fields}", flush=True)
+            texts = "  ".join(short(text, 30) for text in state["fields"] + state["results"])
+            print(f"{self.step:5}  {description:40.40}  {texts}", flush=True)
         return state
 
     def pressed(self, description):
