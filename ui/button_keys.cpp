@@ -41,6 +41,14 @@ protected:
     // marked a repeat, so its release ends the keystroke.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == &button_ && event->type() == QEvent::FocusOut) {
+            // A keystroke ends where the focus leaves the button: its release
+            // may go to the next control, and the next press here is a new
+            // keystroke, however soon it comes.
+            released_.stop();
+            endKeystroke();
+            return false;
+        }
         const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
         if (watched != &button_ || !keyEvent)
             return false;
