@@ -105,6 +105,23 @@ class Screen:
         self.ping_atom = self.display.intern_atom("_NET_WM_PING")
         self.clipboard = self.display.intern_atom("CLIPBOARD")
         self.token = 0
+        self.bind_keys(sorted({c for c in ALPHABET if ord(c) > 0x7f}))
+
+    def bind_keys(self, characters):
+        """Puts each character on a key of its own, as a keyboard layout
+        does, before the program starts: xdotool would otherwise rebind a
+        spare key for each such character it types and put it back at
+        once, and a program that reads the keyboard's map again in between
+        can lose the character, so that a seed would not replay."""
+        first = self.display.display.info.min_keycode
+        rows = self.display.get_keyboard_mapping(first, self.display.display.info.max_keycode - first + 1)
+        spare = [first + i for i, row in enumerate(rows) if not any(row)]
+        if len(spare) < len(characters):
+            raise Failure(f"the X keyboard has {len(spare)} spare keys, {len(characters)} are needed")
+        for keycode, character in zip(spare, characters):
+            keysym = 0x1000000 + ord(character)  # X's keysym for any Unicode character
+            self.display.change_keyboard_mapping(keycode, [(keysym, keysym)])
+        self.display.sync()
 
     def settled(self, window_id):
         """Returns once the program has taken in all input sent before: X
@@ -473,9 +490,10 @@ class Run:
         self.history.append(f"{self.step:5}  {description}")
         if kind == "press" and detail != "click":
             # The button takes a key pressed again within its repeat gap for
-            # the key still held: wait until it is up again. (Where its last
-            # press is not yet seen, no field has changed since, and a
-            # press taken for a repeat would show the same result.)
+            # the key still held, and shows it down until the keystroke
+            # ends: wait until it is up. (Where the last press is not seen
+            # yet, the focus has stayed on the button since, no field has
+            # changed, and a press taken for a repeat would show the same.)
             wait_for("the button to come up after the last keystroke",
                      lambda: not self.window.snapshot()["pressed"])
         perform()
