@@ -159,6 +159,41 @@ TEST_F(FocusTest, AHeldKeyPressesTheButtonOnce)
     }
 }
 
+// Rolling keystrokes: the focus leaves the button before the key is up,
+// whose release then goes to the field; or the key is up and the focus
+// goes away and comes back sooner than the repeat gap. Either way the next
+// keystroke on the button presses it again.
+TEST_F(FocusTest, AKeystrokeEndsWhereTheFocusLeavesTheButton)
+{
+    const std::pair<const char*, bool> cases[] = {{"released in the field", true}, {"released on the button", false}};
+    const auto send = [](QWidget* target, QEvent::Type type) {
+        QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, 65, 0, 0, QStringLiteral(" "));
+        QApplication::sendEvent(target, &event);
+    };
+    auto* released = button()->findChild<QTimer*>(QStringLiteral("keyReleased"));
+    ASSERT_NE(released, nullptr);
+    fill("1", "-3", "2");
+    for (const auto& [name, releasedInField] : cases) {
+        SCOPED_TRACE(name);
+        button()->setFocus();
+        QSignalSpy clicks(button(), &QPushButton::clicked);
+        send(button(), QEvent::KeyPress);
+        if (!releasedInField)
+            send(button(), QEvent::KeyRelease);
+        QTest::keyClick(button(), Qt::Key_Tab);
+        ASSERT_EQ(focused(), "Text1");
+        if (releasedInField)
+            send(field("Text1"), QEvent::KeyRelease);
+        QTest::keyClick(field("Text1"), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(focused(), "Command1");
+        EXPECT_FALSE(button()->isDown());
+        send(button(), QEvent::KeyPress);
+        send(button(), QEvent::KeyRelease);
+        EXPECT_EQ(clicks.count(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !released->isActive(); }));
+    }
+}
+
 // A keystroke that ends away from the button: its key pressed on the
 // button, the focus then taken away (by Tab, another window, a dialog) and
 // the key released there. The focus back on the button, its next tap
