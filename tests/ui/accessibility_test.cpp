@@ -16,7 +16,9 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/accessibility/announce.h"
 #include "ui/accessibility/equation_line.h"
+#if !KORNEMER_QT_ANNOUNCES
 #include "ui/accessibility/notification.h"
+#endif
 
 namespace {
 
@@ -345,7 +347,10 @@ TEST_F(ListenedTest, EachResultIsAnnouncedWhereTheFocusStays)
         EXPECT_EQ(announced, (std::vector<Sent>{{QAccessible::Announcement, QString::fromUtf8(expected.spoken)}}));
         EXPECT_EQ(QApplication::focusWidget(), button());
     }
-    EXPECT_EQ(window->findChild<ui::ResultAnnouncer*>(), nullptr) << "no stand-in where Qt announces";
+    for (QObject* child : window->children()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
+        EXPECT_TRUE(!iface || iface->role() != QAccessible::Notification) << "no stand-in where Qt announces";
+    }
 }
 #else
 // The stand-in: each result hides the notification and shows it again with

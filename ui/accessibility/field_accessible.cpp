@@ -27,8 +27,8 @@ public:
     {
         if (offset < first_ || offset >= first_ + measured_.measured())
             return {};
-        const int left = measured_.x(offset - first_);
-        return {left_ + left, top_, measured_.x(offset - first_ + 1) - left, height_};
+        const MeasuredLine::Span span = measured_.span(offset - first_);
+        return {left_ + span.left, top_, span.width, height_};
     }
 
     int offsetAt(const QPoint& inField) const

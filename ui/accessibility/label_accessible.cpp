@@ -24,7 +24,8 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
-        state.invisible |= isEquationPart(*label());
+        const EquationLine* line = label()->parentWidget() ? equationLineOf(*label()->parentWidget()) : nullptr;
+        state.invisible |= line && line->holds(*label());
         return state;
     }
 
@@ -64,10 +65,10 @@ public:
         const Line& line = this->line();
         if (offset >= line.measured.measured())  // begins past the label's right edge
             return {};
-        const int left = line.measured.x(offset);
-        const QRect character = QRect(line.rect.left() + left, line.rect.top(), line.measured.x(offset + 1) - left,
-                                      label()->fontMetrics().height())
-                                    .intersected(label()->rect());
+        const MeasuredLine::Span span = line.measured.span(offset);
+        const QRect character =
+            QRect(line.rect.left() + span.left, line.rect.top(), span.width, label()->fontMetrics().height())
+                .intersected(label()->rect());
         return character.isEmpty() ? QRect() : QRect(label()->mapToGlobal(character.topLeft()), character.size());
     }
 

@@ -7,6 +7,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 namespace {
@@ -59,6 +60,13 @@ qsizetype charactersCovering(QStringView text, qsizetype position, Direction dir
 int MeasuredLine::x(qsizetype offset) const
 {
     return qRound(layout_.lineAt(0).cursorToX(static_cast<int>(offset)));
+}
+
+MeasuredLine::Span MeasuredLine::span(qsizetype offset) const
+{
+    const int before = x(offset);
+    const int after = x(offset + 1);
+    return {std::min(before, after), std::abs(after - before)};
 }
 
 int MeasuredLine::offsetAt(qreal x) const
