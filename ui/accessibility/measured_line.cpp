@@ -4,6 +4,7 @@
 #include "ui/accessibility/measured_line.h"
 
 #include <QTextLine>
+#include <QtMath>
 #include <QTextOption>
 
 #include <algorithm>
@@ -71,11 +72,18 @@ MeasuredLine::Span MeasuredLine::span(qsizetype offset) const
 
 int MeasuredLine::offsetAt(qreal x) const
 {
-    const QTextLine line = layout_.lineAt(0);
-    if (x < 0 || x >= line.naturalTextWidth())
-        return -1;
-    const int offset = line.xToCursor(x, QTextLine::CursorOnCharacter);
-    return offset < measured() ? offset : -1;
+    // The layout's nearest character, or a neighbour: the spans are whole
+    // pixels, and a point is on the character whose span holds it.
+    const int nearest = layout_.lineAt(0).xToCursor(x, QTextLine::CursorOnCharacter);
+    const int pixel = qFloor(x);
+    for (const int offset : {nearest, nearest - 1, nearest + 1}) {
+        if (offset < 0 || offset >= measured())
+            continue;
+        const Span s = span(offset);
+        if (pixel >= s.left && pixel < s.left + s.width)
+            return offset;
+    }
+    return -1;
 }
 
 }  // namespace ui

@@ -39,7 +39,8 @@ public:
         int left, width;
     };
     Span span(qsizetype offset) const;
-    // The character under x, or -1 left of the line and past what was laid out.
+    // The character whose span holds x, or -1 (left of the line, right of
+    // it, or past what was laid out).
     int offsetAt(qreal x) const;
 
 private:
