@@ -9,7 +9,9 @@
 #include <QAccessible>
 #include <QFocusEvent>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tests/ui/window_fixture.h"
@@ -375,5 +377,98 @@ TEST_F(AccessibilityContractTest, OffsetAtAPointIsTheCharacterUnderIt)
         EXPECT_EQ(text.offsetAtPoint(QPoint(last.right() + 1, middle)), object == line ? 3 : -1) << "right of the text";
         EXPECT_EQ(text.offsetAtPoint(QPoint(first.center().x(), first.top() - 1)), -1) << "above";
         EXPECT_EQ(text.offsetAtPoint(QPoint(first.center().x(), first.bottom() + 1)), -1) << "below";
+    }
+}
+
+// Right-to-left and mixed texts: in a field and in a label, every
+// character has a place of its own, side by side with no overlap, found
+// again at its centre, together as wide as the text. In a text of one
+// direction each character of a field is also where the field itself puts
+// the caret on either side of it.
+TEST_F(AccessibilityContractTest, CharactersOfRightToLeftAndMixedTextsAreWhereTheyAreDrawn)
+{
+    struct Sample {
+        const char* text;
+        bool oneDirection;
+    };
+    const Sample samples[] = {{"שלום", true}, {"12,5", true}, {"ab אבג 12", false}, {"12 שלום", false}, {"א-1", false}};
+    for (const Sample& sample : samples) {
+        const QString text = QString::fromUtf8(sample.text);
+        SCOPED_TRACE(sample.text);
+        QLineEdit* edit = field("Text3");
+        edit->setText(text);
+        edit->setCursorPosition(0);
+        edit->resize(400, edit->height());  // the whole text in sight
+        QLabel* result = label("korni1");
+        result->setText(text);
+        for (QWidget* widget : {static_cast<QWidget*>(edit), static_cast<QWidget*>(result)}) {
+            SCOPED_TRACE(widget->objectName().toStdString());
+            QAccessibleTextInterface& iface = textOf(*accessible(widget));
+            std::vector<QRect> places;
+            for (int offset = 0; offset < text.size(); ++offset) {
+                const QRect character = iface.characterRect(offset);
+                EXPECT_GT(character.width(), 0) << offset;
+                EXPECT_EQ(iface.offsetAtPoint(character.center()), offset);
+                for (const QRect& other : places)
+                    EXPECT_FALSE(character.intersects(other)) << offset;
+                places.push_back(character);
+                if (widget != edit || !sample.oneDirection)
+                    continue;
+                const int y = character.center().y();
+                const int before = edit->cursorPositionAt(edit->mapFromGlobal(QPoint(character.left() + 1, y)));
+                const int after = edit->cursorPositionAt(edit->mapFromGlobal(QPoint(character.right() - 1, y)));
+                EXPECT_EQ(std::min(before, after), offset);
+                EXPECT_EQ(std::max(before, after), offset + 1);
+            }
+            QRect united;
+            for (const QRect& place : places)
+                united |= place;
+            EXPECT_NEAR(united.width(), QFontMetricsF(widget->font()).horizontalAdvance(text), 1.5);
+        }
+    }
+}
+
+// What a request measured is kept for the pass of the event loop, but a
+// change of text, font, size or caret in between is measured anew: an
+// answer right after the change is the one the next pass gives.
+struct Change {
+    const char* name;
+    void (*make)(QLineEdit& field, QLabel& label);
+};
+
+TEST_F(AccessibilityContractTest, PlacesFollowAChangeOfTextFontSizeOrCaret)
+{
+    const Change changes[] = {
+        {"text", [](QLineEdit& f, QLabel& l) { f.setText("WW,5"); l.setText("WW,5"); }},
+        {"font",
+         [](QLineEdit& f, QLabel& l) {
+             QFont larger = f.font();
+             larger.setPointSizeF(larger.pointSizeF() * 1.5);
+             f.setFont(larger);
+             l.setFont(larger);
+         }},
+        {"size", [](QLineEdit& f, QLabel& l) { f.resize(f.width() + 40, f.height()); l.resize(l.width() - 30, l.height()); }},
+        {"caret", [](QLineEdit& f, QLabel&) { f.setCursorPosition(0); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        QLineEdit* edit = field("Text3");
+        QLabel* message = label("korni3");  // centred: its text moves with its width
+        edit->setFont(field("Text1")->font());
+        message->setFont(label("korni1")->font());
+        edit->setText(QString(40, '1'));
+        message->setText("12,5");
+        QCoreApplication::processEvents();
+        std::vector<QAccessibleTextInterface*> texts = {&textOf(*accessible(edit)), &textOf(*accessible(message))};
+        for (QAccessibleTextInterface* text : texts)
+            static_cast<void>(text->characterRect(1));  // measured and kept
+        change.make(*edit, *message);
+        edit->repaint();  // the field scrolls to its caret as it paints
+        std::vector<QRect> atOnce;
+        for (QAccessibleTextInterface* text : texts)
+            atOnce.push_back(text->characterRect(1));
+        QCoreApplication::processEvents();  // what was kept is let go
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(atOnce[i], texts[i]->characterRect(1)) << (i == 0 ? "field" : "label");
     }
 }

@@ -189,7 +189,10 @@ private:
 
     const ShownLine& shown() const
     {
-        return shown_.get(LineShape{field()->displayText(), field()->size(), field()->cursorPosition()},
+        const LineShape shape{field()->displayText(),     field()->font(),
+                              field()->devicePixelRatioF(), field()->size(),
+                              field()->cursorPosition(),   field()->inputMethodQuery(Qt::ImCursorRectangle).toRect()};
+        return shown_.get(shape,
                           [this](std::optional<ShownLine>& line) { line.emplace(*field()); });
     }
 

@@ -115,7 +115,7 @@ private:
     const Line& line() const
     {
         const QString text = label()->text();
-        return line_.get(LineShape{text, label()->size()},
+        return line_.get(LineShape{text, label()->font(), label()->devicePixelRatioF(), label()->size(), -1, QRect()},
                          [&](std::optional<Line>& line) { line.emplace(*label(), text); });
     }
 

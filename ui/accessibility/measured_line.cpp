@@ -3,12 +3,12 @@
 
 #include "ui/accessibility/measured_line.h"
 
+#include <QGlyphRun>
 #include <QTextLine>
 #include <QtMath>
 #include <QTextOption>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace ui {
 namespace {
@@ -65,23 +65,32 @@ int MeasuredLine::x(qsizetype offset) const
 
 MeasuredLine::Span MeasuredLine::span(qsizetype offset) const
 {
-    const int before = x(offset);
-    const int after = x(offset + 1);
-    return {std::min(before, after), std::abs(after - before)};
+    // Its glyphs' advances: where a direction changes, the caret before or
+    // after a character stands at the far end of the next run.
+    QRectF glyphs;
+    for (const QGlyphRun& run : layout_.lineAt(0).glyphRuns(static_cast<int>(offset), 1))
+        glyphs |= run.boundingRect();
+    const int left = qRound(glyphs.left());
+    return {left, qRound(glyphs.right()) - left};
 }
 
 int MeasuredLine::offsetAt(qreal x) const
 {
-    // The layout's nearest character, or a neighbour: the spans are whole
-    // pixels, and a point is on the character whose span holds it.
-    const int nearest = layout_.lineAt(0).xToCursor(x, QTextLine::CursorOnCharacter);
     const int pixel = qFloor(x);
-    for (const int offset : {nearest, nearest - 1, nearest + 1}) {
-        if (offset < 0 || offset >= measured())
-            continue;
+    const auto holds = [&](qsizetype offset) {
         const Span s = span(offset);
-        if (pixel >= s.left && pixel < s.left + s.width)
+        return pixel >= s.left && pixel < s.left + s.width;
+    };
+    // The layout's nearest character or a neighbour, as a rule (the spans
+    // are whole pixels); else any of what was laid out, which is what fits.
+    const int nearest = layout_.lineAt(0).xToCursor(x, QTextLine::CursorOnCharacter);
+    for (const int offset : {nearest, nearest - 1, nearest + 1}) {
+        if (offset >= 0 && offset < measured() && holds(offset))
             return offset;
+    }
+    for (qsizetype offset = 0; offset < measured(); ++offset) {
+        if (holds(offset))
+            return static_cast<int>(offset);
     }
     return -1;
 }

@@ -34,7 +34,7 @@ public:
     // right-to-left text.
     int x(qsizetype offset) const;
     // Where the character at offset, 0 <= offset < measured(), lies along
-    // the line: from its left edge, rightwards, in either direction.
+    // the line, from its left edge rightwards, whatever its direction.
     struct Span {
         int left, width;
     };
