@@ -8,6 +8,7 @@
 // rest (where the window answers otherwise on purpose) is written out.
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <functional>
@@ -199,7 +200,10 @@ constexpr Condition kConditions[] = {
 };
 
 class AccessibilityContractTest : public WindowTest {
-protected:
+public:
+    using WindowTest::field;
+    using WindowTest::window;
+
     // A plain control of the same class, text, name and size, in a window
     // of its own that is not the program's: Qt's own interface answers for it.
     QWidget* twinOf(QWidget& control)
@@ -470,5 +474,123 @@ TEST_F(AccessibilityContractTest, PlacesFollowAChangeOfTextFontSizeOrCaret)
         QCoreApplication::processEvents();  // what was kept is let go
         for (std::size_t i = 0; i < texts.size(); ++i)
             EXPECT_EQ(atOnce[i], texts[i]->characterRect(1)) << (i == 0 ? "field" : "label");
+    }
+}
+
+// Which ways into a field select its text: the keyboard's (Tab, Shift+Tab,
+// a shortcut), as Qt's fields do, never a click or the window coming back.
+// Each way leaves the field doing all else it does on the focus: its caret
+// is drawn as after a click.
+struct Entry {
+    const char* way;
+    void (*enter)(AccessibilityContractTest& test);
+    bool selects;
+};
+
+// With a steady caret, so that a blink never falls between two pictures.
+class SteadyCaretTest : public AccessibilityContractTest {
+protected:
+    void SetUp() override
+    {
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        AccessibilityContractTest::SetUp();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QGuiApplication::styleHints()->setCursorFlashTime(platformFlashTime_);
+    }
+
+private:
+    int platformFlashTime_ = QGuiApplication::styleHints()->cursorFlashTime();
+};
+
+TEST_F(SteadyCaretTest, OnlyTheKeyboardsWaysInSelectAFieldsText)
+{
+    const Entry entries[] = {
+        {"Tab", [](AccessibilityContractTest& t) { QTest::keyClick(t.field("Text1"), Qt::Key_Tab); }, true},
+        {"Shift+Tab",
+         [](AccessibilityContractTest& t) {
+             t.field("Text3")->setFocus();
+             QTest::keyClick(t.field("Text3"), Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         true},
+        {"a shortcut", [](AccessibilityContractTest& t) { t.field("Text2")->setFocus(Qt::ShortcutFocusReason); }, true},
+        {"a click", [](AccessibilityContractTest& t) { QTest::mouseClick(t.field("Text2"), Qt::LeftButton); }, false},
+        {"the window coming back",
+         [](AccessibilityContractTest& t) {
+             t.field("Text2")->setFocus();
+             activate(*t.twinOf(*t.field("Text1")));
+             activate(*t.window);
+         },
+         false},
+        {"the program", [](AccessibilityContractTest& t) { t.field("Text2")->setFocus(Qt::OtherFocusReason); }, false},
+    };
+    QLineEdit* entered = field("Text2");
+    entered->clear();
+    QTest::mouseClick(entered, Qt::LeftButton);
+    const QImage afterAClick = entered->grab().toImage();
+    field("Text1")->setFocus();
+    ASSERT_NE(entered->grab().toImage(), afterAClick) << "a focused field looks focused";
+    for (const bool filled : {true, false}) {
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(std::string(entry.way) + (filled ? ", filled" : ", empty"));
+            activate(*window);
+            field("Text1")->setFocus();
+            entered->setText(filled ? "-3" : "");
+            entry.enter(*this);
+            ASSERT_EQ(QApplication::focusWidget(), entered);
+            // The selection follows the word of the focus, which goes out
+            // as the field takes it: a screen reader hears the name first.
+            EXPECT_EQ(entered->selectedText(), "") << "selected before the focus was told";
+            QCoreApplication::processEvents();
+            const bool selects = filled && entry.selects;
+            if (selects)
+                EXPECT_TRUE(QTest::qWaitFor([&] { return entered->selectedText() == "-3"; }));
+            else
+                EXPECT_EQ(entered->selectedText(), "");
+            if (filled)
+                continue;
+            EXPECT_EQ(entered->grab().toImage(), afterAClick) << "the caret, as after a click";
+        }
+    }
+}
+
+// Pressing the button changes the window's results: it says so, as Qt's
+// own buttons say what their clicks reach.
+TEST_F(AccessibilityContractTest, TheButtonSaysWhatItControls)
+{
+    QStringList controlled;
+    for (const auto& [other, relation] : accessible(button())->relations(QAccessible::Controlled))
+        controlled.append(other->object()->objectName());
+    EXPECT_EQ(controlled, QStringList{"f"});
+}
+
+// A sentence ends only after '.', '!' or '?' and the blanks after it: a
+// text of numbers and letters, however spaced, is one sentence.
+TEST_F(AccessibilityContractTest, ASentenceEndsOnlyAtItsMark)
+{
+    struct Cut {
+        const char* text;
+        QStringList sentences;
+    };
+    const Cut cuts[] = {
+        {"1 -3 x 2,5", {"1 -3 x 2,5"}},
+        {"a, b; c", {"a, b; c"}},
+        {"1. 2! 3? 4", {"1. ", "2! ", "3? ", "4"}},
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.text);
+        field("Text1")->setText(QString::fromUtf8(cut.text));
+        QAccessibleTextInterface& text = textOf(*accessible(field("Text1")));
+        QStringList sentences;
+        int start = 0;
+        int end = 0;
+        for (int offset = 0; offset < text.characterCount(); offset = end) {
+            sentences.append(text.textAtOffset(offset, QAccessible::SentenceBoundary, &start, &end));
+            if (end <= offset)
+                break;
+        }
+        EXPECT_EQ(sentences, cut.sentences);
     }
 }
