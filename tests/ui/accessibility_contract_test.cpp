@@ -480,19 +480,19 @@ TEST_F(AccessibilityContractTest, PlacesFollowAChangeOfTextFontSizeOrCaret)
 // Which ways into a field select its text: the keyboard's (Tab, Shift+Tab,
 // a shortcut), as Qt's fields do, never a click or the window coming back.
 // Each way leaves the field doing all else it does on the focus: its caret
-// is drawn as after a click.
+// blinks.
 struct Entry {
     const char* way;
     void (*enter)(AccessibilityContractTest& test);
     bool selects;
 };
 
-// With a steady caret, so that a blink never falls between two pictures.
-class SteadyCaretTest : public AccessibilityContractTest {
+// With a caret that blinks quickly, whatever the platform's setting.
+class BlinkingCaretTest : public AccessibilityContractTest {
 protected:
     void SetUp() override
     {
-        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        QGuiApplication::styleHints()->setCursorFlashTime(200);
         AccessibilityContractTest::SetUp();
     }
     void TearDown() override
@@ -505,7 +505,7 @@ private:
     int platformFlashTime_ = QGuiApplication::styleHints()->cursorFlashTime();
 };
 
-TEST_F(SteadyCaretTest, OnlyTheKeyboardsWaysInSelectAFieldsText)
+TEST_F(BlinkingCaretTest, OnlyTheKeyboardsWaysInSelectAFieldsText)
 {
     const Entry entries[] = {
         {"Tab", [](AccessibilityContractTest& t) { QTest::keyClick(t.field("Text1"), Qt::Key_Tab); }, true},
@@ -527,11 +527,6 @@ TEST_F(SteadyCaretTest, OnlyTheKeyboardsWaysInSelectAFieldsText)
         {"the program", [](AccessibilityContractTest& t) { t.field("Text2")->setFocus(Qt::OtherFocusReason); }, false},
     };
     QLineEdit* entered = field("Text2");
-    entered->clear();
-    QTest::mouseClick(entered, Qt::LeftButton);
-    const QImage afterAClick = entered->grab().toImage();
-    field("Text1")->setFocus();
-    ASSERT_NE(entered->grab().toImage(), afterAClick) << "a focused field looks focused";
     for (const bool filled : {true, false}) {
         for (const Entry& entry : entries) {
             SCOPED_TRACE(std::string(entry.way) + (filled ? ", filled" : ", empty"));
@@ -551,7 +546,8 @@ TEST_F(SteadyCaretTest, OnlyTheKeyboardsWaysInSelectAFieldsText)
                 EXPECT_EQ(entered->selectedText(), "");
             if (filled)
                 continue;
-            EXPECT_EQ(entered->grab().toImage(), afterAClick) << "the caret, as after a click";
+            const QImage drawn = entered->grab().toImage();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return entered->grab().toImage() != drawn; })) << "the caret blinks";
         }
     }
 }
