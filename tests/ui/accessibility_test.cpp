@@ -476,4 +476,23 @@ TEST_F(ListenedTest, TheEquationLineTellsEachChange)
     EXPECT_EQ(accessible(line)->text(QAccessible::Name), QString::fromUtf8("1 X в квадрате + - X + = 0"));
 }
 
+// A screen reader that stops listening and comes back is told no change
+// against a text it never saw: the first keystroke after it returns tells
+// only that the line changed, and the next one what changed since.
+TEST_F(ListenedTest, AScreenReaderThatComesBackIsToldNoStaleChange)
+{
+    auto* line = window->findChild<ui::EquationLine*>();
+    ASSERT_NE(line, nullptr);
+    type("Text1", "1");
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    type("Text1", "2");
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    sent.clear();
+    type("Text1", "3");
+    type("Text1", "4");
+    using enum QAccessible::Event;
+    const std::vector<Sent> told = {{NameChanged, ""}, {NameChanged, ""}, {TextUpdated, "3:>4"}};
+    EXPECT_EQ(sentAbout(line), told);
+}
+
 }  // namespace
