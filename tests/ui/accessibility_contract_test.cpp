@@ -33,9 +33,9 @@ QString statesOf(const QAccessibleInterface& iface)
     const QAccessible::State state = iface.state();
     QStringList set;
     const std::pair<bool, const char*> flags[] = {
-        {state.focusable, "focusable"}, {state.focused, "focused"},        {state.invisible, "invisible"},
-        {state.editable, "editable"},   {state.readOnly, "read-only"},     {state.selectableText, "selectable text"},
-        {state.disabled, "disabled"},   {state.pressed, "pressed"},        {state.defaultButton, "default"},
+        {state.focusable, "focusable"},  {state.focused, "focused"},       {state.invisible, "invisible"},
+        {state.editable, "editable"},    {state.readOnly, "read-only"},    {state.selectableText, "selectable text"},
+        {state.disabled, "disabled"},    {state.pressed, "pressed"},       {state.defaultButton, "default"},
         {state.multiLine, "multi-line"}, {state.passwordEdit, "password"}, {state.checkable, "checkable"},
     };
     for (const auto& [on, name] : flags) {
@@ -129,9 +129,11 @@ std::vector<Request> fieldRequests()
 {
     std::vector<Request> requests = commonRequests();
     const std::vector<Request> text = {
-        {"character count", [](QAccessibleInterface& i, QWidget&) { return QString::number(textOf(i).characterCount()); }},
+        {"character count",
+         [](QAccessibleInterface& i, QWidget&) { return QString::number(textOf(i).characterCount()); }},
         {"text 1..3", [](QAccessibleInterface& i, QWidget&) { return textOf(i).text(1, 3); }},
-        {"text 0..end", [](QAccessibleInterface& i, QWidget&) { return textOf(i).text(0, textOf(i).characterCount()); }},
+        {"text 0..end",
+         [](QAccessibleInterface& i, QWidget&) { return textOf(i).text(0, textOf(i).characterCount()); }},
         {"caret", [](QAccessibleInterface& i, QWidget&) { return QString::number(textOf(i).cursorPosition()); }},
         {"no selection", [](QAccessibleInterface& i, QWidget&) { return selectionsOf(textOf(i)); }},
         select("set selection 1..3", [](QAccessibleTextInterface& t) { t.setSelection(0, 1, 3); }),
@@ -171,17 +173,18 @@ std::vector<Request> fieldRequests()
 std::vector<Request> buttonRequests()
 {
     std::vector<Request> requests = commonRequests();
-    requests.push_back({"press action", [](QAccessibleInterface& i, QWidget& w) {
-                            int clicks = 0;
-                            const auto counting = QObject::connect(static_cast<QPushButton*>(&w),
-                                                                   &QPushButton::clicked, [&] { ++clicks; });
-                            if (i.actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) {
-                                i.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-                                static_cast<void>(QTest::qWaitFor([&] { return clicks > 0; }, 1000));  // Qt clicks as it animates
-                            }
-                            QObject::disconnect(counting);
-                            return QString::number(clicks);
-                        }});
+    requests.push_back(
+        {"press action", [](QAccessibleInterface& i, QWidget& w) {
+             int clicks = 0;
+             const auto counting =
+                 QObject::connect(static_cast<QPushButton*>(&w), &QPushButton::clicked, [&] { ++clicks; });
+             if (i.actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+                 i.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                 static_cast<void>(QTest::qWaitFor([&] { return clicks > 0; }, 1000));  // Qt clicks as it animates
+             }
+             QObject::disconnect(counting);
+             return QString::number(clicks);
+         }});
     return requests;
 }
 
@@ -266,11 +269,8 @@ TEST_F(AccessibilityContractTest, ControlsAnswerAsQtsOwnForPlainControls)
         std::vector<Request> requests;
     };
     const Compared compared[] = {
-        {"Text1", fieldRequests()},
-        {"Text3", fieldRequests()},
-        {"Command1", buttonRequests()},
-        {"korni1", commonRequests()},
-        {"Label7", commonRequests()},
+        {"Text1", fieldRequests()},   {"Text3", fieldRequests()},   {"Command1", buttonRequests()},
+        {"korni1", commonRequests()}, {"Label7", commonRequests()},
     };
     fill("1", "-3", "2");
     QTest::mouseClick(button(), Qt::LeftButton);  // the roots' labels hold text
@@ -443,7 +443,11 @@ struct Change {
 TEST_F(AccessibilityContractTest, PlacesFollowAChangeOfTextFontSizeOrCaret)
 {
     const Change changes[] = {
-        {"text", [](QLineEdit& f, QLabel& l) { f.setText("WW,5"); l.setText("WW,5"); }},
+        {"text",
+         [](QLineEdit& f, QLabel& l) {
+             f.setText("WW,5");
+             l.setText("WW,5");
+         }},
         {"font",
          [](QLineEdit& f, QLabel& l) {
              QFont larger = f.font();
@@ -451,7 +455,11 @@ TEST_F(AccessibilityContractTest, PlacesFollowAChangeOfTextFontSizeOrCaret)
              f.setFont(larger);
              l.setFont(larger);
          }},
-        {"size", [](QLineEdit& f, QLabel& l) { f.resize(f.width() + 40, f.height()); l.resize(l.width() - 30, l.height()); }},
+        {"size",
+         [](QLineEdit& f, QLabel& l) {
+             f.resize(f.width() + 40, f.height());
+             l.resize(l.width() - 30, l.height());
+         }},
         {"caret", [](QLineEdit& f, QLabel&) { f.setCursorPosition(0); }},
     };
     for (const Change& change : changes) {

@@ -189,11 +189,13 @@ private:
 
     const ShownLine& shown() const
     {
-        const LineShape shape{field()->displayText(),     field()->font(),
-                              field()->devicePixelRatioF(), field()->size(),
-                              field()->cursorPosition(),   field()->inputMethodQuery(Qt::ImCursorRectangle).toRect()};
-        return shown_.get(shape,
-                          [this](std::optional<ShownLine>& line) { line.emplace(*field()); });
+        const LineShape shape{.text = field()->displayText(),
+                              .font = field()->font(),
+                              .scale = field()->devicePixelRatioF(),
+                              .size = field()->size(),
+                              .caret = field()->cursorPosition(),
+                              .caretRect = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect()};
+        return shown_.get(shape, [this](std::optional<ShownLine>& line) { line.emplace(*field()); });
     }
 
     PassCache<ShownLine, LineShape> shown_;

@@ -115,8 +115,13 @@ private:
     const Line& line() const
     {
         const QString text = label()->text();
-        return line_.get(LineShape{text, label()->font(), label()->devicePixelRatioF(), label()->size(), -1, QRect()},
-                         [&](std::optional<Line>& line) { line.emplace(*label(), text); });
+        const LineShape shape{.text = text,
+                              .font = label()->font(),
+                              .scale = label()->devicePixelRatioF(),
+                              .size = label()->size(),
+                              .caret = {},  // a label has none
+                              .caretRect = {}};
+        return line_.get(shape, [&](std::optional<Line>& line) { line.emplace(*label(), text); });
     }
 
     PassCache<Line, LineShape> line_;

@@ -5,8 +5,8 @@
 
 #include <QGlyphRun>
 #include <QTextLine>
-#include <QtMath>
 #include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 
