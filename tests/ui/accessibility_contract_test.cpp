@@ -485,6 +485,19 @@ TEST_F(AccessibilityContractTest, PlacesFollowAChangeOfTextFontSizeOrCaret)
     }
 }
 
+// Nothing measured is kept past the pass of the event loop: a label
+// aligned anew is read where it now draws its text once the pass is over.
+TEST_F(AccessibilityContractTest, PlacesAreMeasuredAnewInTheNextPass)
+{
+    QLabel* result = label("korni1");
+    result->setText("-1");
+    QAccessibleTextInterface& text = textOf(*accessible(result));
+    const QRect left = text.characterRect(0);
+    result->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QCoreApplication::processEvents();
+    EXPECT_GT(text.characterRect(0).left(), left.left() + 10);
+}
+
 // Which ways into a field select its text: the keyboard's (Tab, Shift+Tab,
 // a shortcut), as Qt's fields do, never a click or the window coming back.
 // Each way leaves the field doing all else it does on the focus: its caret
