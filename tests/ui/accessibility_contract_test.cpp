@@ -7,12 +7,11 @@
 // twin of the control, outside the window, gives the expected answer; the
 // rest (where the window answers otherwise on purpose) is written out.
 #include <QAccessible>
-#include <QFocusEvent>
 #include <QStyleHints>
 
 #include <algorithm>
 #include <functional>
-#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "tests/ui/window_fixture.h"
