@@ -109,6 +109,11 @@ std::vector<Request> commonRequests()
         {"states", [](QAccessibleInterface& i, QWidget&) { return statesOf(i); }},
         {"name", [](QAccessibleInterface& i, QWidget&) { return i.text(QAccessible::Name); }},
         {"value", [](QAccessibleInterface& i, QWidget&) { return i.text(QAccessible::Value); }},
+        {"set name",
+         [](QAccessibleInterface& i, QWidget& w) {
+             i.setText(QAccessible::Name, "Другое имя");
+             return i.text(QAccessible::Name) + u'|' + w.accessibleName();
+         }},
         {"child count", [](QAccessibleInterface& i, QWidget&) { return QString::number(i.childCount()); }},
         {"actions",
          [](QAccessibleInterface& i, QWidget&) {

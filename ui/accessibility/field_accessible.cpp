@@ -90,10 +90,9 @@ public:
 
     void setText(QAccessible::Text t, const QString& text) override
     {
+        // Only the value can be set, as in Qt's own fields.
         if (t == QAccessible::Value)
             field()->setText(text);
-        else
-            QAccessibleWidget::setText(t, text);
     }
 
     QAccessible::State state() const override
@@ -193,7 +192,6 @@ private:
                               .font = field()->font(),
                               .scale = field()->devicePixelRatioF(),
                               .size = field()->size(),
-                              .caret = field()->cursorPosition(),
                               .caretRect = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect()};
         return shown_.get(shape, [this](std::optional<ShownLine>& line) { line.emplace(*field()); });
     }

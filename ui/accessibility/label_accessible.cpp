@@ -119,8 +119,7 @@ private:
                               .font = label()->font(),
                               .scale = label()->devicePixelRatioF(),
                               .size = label()->size(),
-                              .caret = {},  // a label has none
-                              .caretRect = {}};
+                              .caretRect = {}};  // a label has no caret
         return line_.get(shape, [&](std::optional<Line>& line) { line.emplace(*label(), text); });
     }
 

@@ -55,19 +55,19 @@ private:
 // What a widget's line of text was laid out from, as a key: the text (held,
 // so that any edit or new text is a new string, and no characters need
 // comparing), the font, the pixel ratio and the widget's size and, in a
-// field, the caret and where it stands (which moves as the field scrolls).
+// field, where the caret stands (which moves with the caret and as the
+// field scrolls).
 struct LineShape {
     QString text;
     QFont font;
     qreal scale = 0;
     QSize size;
-    int caret = -1;
     QRect caretRect;
 
     bool operator==(const LineShape& other) const
     {
         return text.isSharedWith(other.text) && text.size() == other.text.size() && font == other.font &&
-               scale == other.scale && size == other.size && caret == other.caret && caretRect == other.caretRect;
+               scale == other.scale && size == other.size && caretRect == other.caretRect;
     }
 };
 
