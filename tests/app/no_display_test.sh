@@ -2,15 +2,16 @@
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
 # The real program where no display can be opened: with DISPLAY and
-# WAYLAND_DISPLAY unset, and with DISPLAY naming a display that is not
-# there. Each time it prints exactly one line, in Russian and English, and
+# WAYLAND_DISPLAY unset, and with DISPLAY or WAYLAND_DISPLAY naming a
+# display that is not there. Each time it prints exactly one line, in Russian and English, and
 # exits with status 2, not by Qt's abort. A platform plugin that is not
 # there is no missing display: then Qt's own lines and Qt's abort.
 #   usage: no_display_test.sh KORNEMER
 set -uo pipefail
 program=$1
 errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
+runtime=$(mktemp -d)  # for the Wayland client, which wants one
+trap 'rm -f "$errors"; rmdir "$runtime"' EXIT
 failed=0
 
 # Runs the program in the environment given; checks its status and its one line.
@@ -35,6 +36,9 @@ expect_no_display "no DISPLAY" \
 expect_no_display "DISPLAY=:987" \
     'Корнемер: не удалось открыть дисплей «:987» / kornemer: cannot open display ":987"' \
     DISPLAY=:987
+expect_no_display "WAYLAND_DISPLAY=kornemer-none" \
+    'Корнемер: не удалось открыть дисплей «kornemer-none» / kornemer: cannot open display "kornemer-none"' \
+    -u DISPLAY WAYLAND_DISPLAY=kornemer-none XDG_RUNTIME_DIR="$runtime"
 
 # Qt gives up before it tries any display: its own words and its abort.
 ulimit -c 0
