@@ -464,7 +464,8 @@ TEST_F(AccessibilityContractTest, PlacesFollowAChangeOfTextFontSizeOrCaret)
              f.resize(f.width() + 40, f.height());
              l.resize(l.width() - 30, l.height());
          }},
-        {"caret", [](QLineEdit& f, QLabel&) { f.setCursorPosition(0); }},
+        {"caret leftwards", [](QLineEdit& f, QLabel&) { f.setCursorPosition(0); }},
+        {"caret rightwards", [](QLineEdit& f, QLabel&) { f.setCursorPosition(40); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -473,6 +474,7 @@ TEST_F(AccessibilityContractTest, PlacesFollowAChangeOfTextFontSizeOrCaret)
         edit->setFont(field("Text1")->font());
         message->setFont(label("korni1")->font());
         edit->setText(QString(40, '1'));
+        edit->setCursorPosition(20);
         message->setText("12,5");
         QCoreApplication::processEvents();
         std::vector<QAccessibleTextInterface*> texts = {&textOf(*accessible(edit)), &textOf(*accessible(message))};

@@ -192,7 +192,7 @@ private:
                               .font = field()->font(),
                               .scale = field()->devicePixelRatioF(),
                               .size = field()->size(),
-                              .caretRect = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect()};
+                              .caret = field()->cursorPosition()};
         return shown_.get(shape, [this](std::optional<ShownLine>& line) { line.emplace(*field()); });
     }
 

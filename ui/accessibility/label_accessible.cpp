@@ -119,7 +119,7 @@ private:
                               .font = label()->font(),
                               .scale = label()->devicePixelRatioF(),
                               .size = label()->size(),
-                              .caretRect = {}};  // a label has no caret
+                              .caret = {}};  // a label has none
         return line_.get(shape, [&](std::optional<Line>& line) { line.emplace(*label(), text); });
     }
 

@@ -10,7 +10,6 @@
 
 #include <QFont>
 #include <QObject>
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTimer>
@@ -55,19 +54,20 @@ private:
 // What a widget's line of text was laid out from, as a key: the text (held,
 // so that any edit or new text is a new string, and no characters need
 // comparing), the font, the pixel ratio and the widget's size and, in a
-// field, where the caret stands (which moves with the caret and as the
-// field scrolls).
+// field, the caret. (Not the caret's rectangle, which would show the
+// field's scroll: Qt takes milliseconds to give it for a long text, and the
+// bridge asks once a character.)
 struct LineShape {
     QString text;
     QFont font;
     qreal scale = 0;
     QSize size;
-    QRect caretRect;
+    int caret = -1;
 
     bool operator==(const LineShape& other) const
     {
         return text.isSharedWith(other.text) && text.size() == other.text.size() && font == other.font &&
-               scale == other.scale && size == other.size && caretRect == other.caretRect;
+               scale == other.scale && size == other.size && caret == other.caret;
     }
 };
 
