@@ -478,16 +478,22 @@ TEST_F(AccessibilityContractTest, PlacesFollowAChangeOfTextFontSizeOrCaret)
         message->setText("12,5");
         QCoreApplication::processEvents();
         std::vector<QAccessibleTextInterface*> texts = {&textOf(*accessible(edit)), &textOf(*accessible(message))};
+        const auto places = [](QAccessibleTextInterface& text) {
+            std::vector<QRect> all;
+            for (int offset = 0; offset < text.characterCount(); ++offset)
+                all.push_back(text.characterRect(offset));
+            return all;
+        };
         for (QAccessibleTextInterface* text : texts)
-            static_cast<void>(text->characterRect(1));  // measured and kept
+            static_cast<void>(places(*text));  // measured and kept
         change.make(*edit, *message);
         edit->repaint();  // the field scrolls to its caret as it paints
-        std::vector<QRect> atOnce;
+        std::vector<std::vector<QRect>> atOnce;
         for (QAccessibleTextInterface* text : texts)
-            atOnce.push_back(text->characterRect(1));
+            atOnce.push_back(places(*text));
         QCoreApplication::processEvents();  // what was kept is let go
         for (std::size_t i = 0; i < texts.size(); ++i)
-            EXPECT_EQ(atOnce[i], texts[i]->characterRect(1)) << (i == 0 ? "field" : "label");
+            EXPECT_EQ(atOnce[i], places(*texts[i])) << (i == 0 ? "field" : "label");
     }
 }
 
