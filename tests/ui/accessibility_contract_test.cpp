@@ -510,6 +510,18 @@ TEST_F(AccessibilityContractTest, PlacesAreMeasuredAnewInTheNextPass)
     EXPECT_GT(text.characterRect(0).left(), left.left() + 10);
 }
 
+// A label's text begins inside its margin, as QLabel draws it.
+TEST_F(AccessibilityContractTest, ALabelsTextBeginsInsideItsMargin)
+{
+    QLabel* result = label("korni1");
+    result->setText("-1");
+    const QRect onScreen(result->mapToGlobal(QPoint(0, 0)), result->size());
+    result->setMargin(3);
+    QCoreApplication::processEvents();
+    const QRect first = textOf(*accessible(result)).characterRect(0);
+    EXPECT_EQ(first.topLeft(), onScreen.topLeft() + QPoint(3, 3));
+}
+
 // Which ways into a field select its text: the keyboard's (Tab, Shift+Tab,
 // a shortcut), as Qt's fields do, never a click or the window coming back.
 // Each way leaves the field doing all else it does on the focus: its caret
