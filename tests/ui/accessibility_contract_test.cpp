@@ -399,7 +399,8 @@ TEST_F(AccessibilityContractTest, CharactersOfRightToLeftAndMixedTextsAreWhereTh
         const char* text;
         bool oneDirection;
     };
-    const Sample samples[] = {{"שלום", true}, {"12,5", true}, {"ab אבג 12", false}, {"12 שלום", false}, {"א-1", false}};
+    const Sample samples[] = {{"שלום", true},       {"12,5", true},     {"-1e-3  ", true},
+                              {"ab אבג 12", false}, {"12 שלום", false}, {"א-1", false}};
     for (const Sample& sample : samples) {
         const QString text = QString::fromUtf8(sample.text);
         SCOPED_TRACE(sample.text);
