@@ -12,14 +12,8 @@ LabelTextPlace labelTextPlace(const QLabel& label, const QString& text)
 {
     const int margin = label.margin();
     const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    return {label.contentsRect().adjusted(margin, margin, -margin, -margin), direction,
+    return {label.contentsRect().adjusted(margin, margin, -margin, -margin),
             QStyle::visualAlignment(direction, label.alignment())};
-}
-
-int labelTextFlags(const LabelTextPlace& place)
-{
-    return int(place.alignment) |
-           (place.direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
 }
 
 }  // namespace ui

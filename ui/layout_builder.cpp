@@ -77,10 +77,9 @@ QWidget* createControl(const ControlRow& row, QWidget& window, WindowControls& c
     }
     case ControlKind::Label: {
         QLabel* label = createLabel(row, window);
-        if (row.role == Role::Echo) {
-            drawOnlyWhatFits(*label);  // it shows whatever is pasted, a megabyte too
+        if (row.role == Role::Echo)
             fileInto(controls.echoes, label);
-        } else if (row.role == Role::Result)
+        else if (row.role == Role::Result)
             fileInto(controls.results, label);
         if (row.inEquation)
             fileInto(controls.equation, label);

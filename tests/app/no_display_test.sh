@@ -68,6 +68,10 @@ expect_line "XDG_SESSION_TYPE=wayland, no WAYLAND_DISPLAY, DISPLAY=:987" 2 \
 expect_line "QT_QPA_PLATFORM=wayland, no socket wayland-987" 2 \
     "Корнемер: не удалось подключиться к сокету Wayland «$work/run/wayland-987» / kornemer: cannot connect to Wayland socket \"$work/run/wayland-987\"" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-987 "$program"
+# A session whose WAYLAND_DISPLAY names no socket, and no DISPLAY.
+expect_line "WAYLAND_DISPLAY=kornemer-none, no DISPLAY" 2 \
+    "Корнемер: не удалось подключиться к сокету Wayland «$work/run/kornemer-none» / kornemer: cannot connect to Wayland socket \"$work/run/kornemer-none\"" \
+    -u DISPLAY WAYLAND_DISPLAY=kornemer-none "$program"
 expect_line "a Wayland session, no Wayland plugin" 3 \
     'Корнемер: нет модуля Qt для платформы Wayland («wayland») / kornemer: Qt'\''s Wayland platform plugin ("wayland") is missing' \
     -u DISPLAY XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 "$only_xcb"

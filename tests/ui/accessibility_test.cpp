@@ -16,7 +16,9 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/accessibility/announce.h"
 #include "ui/accessibility/equation_line.h"
+#if !KORNEMER_QT_ANNOUNCES
 #include "ui/accessibility/notification.h"
+#endif
 
 namespace {
 
@@ -345,7 +347,10 @@ TEST_F(ListenedTest, EachResultIsAnnouncedWhereTheFocusStays)
         EXPECT_EQ(announced, (std::vector<Sent>{{QAccessible::Announcement, QString::fromUtf8(expected.spoken)}}));
         EXPECT_EQ(QApplication::focusWidget(), button());
     }
-    EXPECT_EQ(window->findChild<ui::ResultAnnouncer*>(), nullptr) << "no stand-in where Qt announces";
+    for (QObject* child : window->children()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
+        EXPECT_TRUE(!iface || iface->role() != QAccessible::Notification) << "no stand-in where Qt announces";
+    }
 }
 #else
 // The stand-in: each result hides the notification and shows it again with
@@ -469,6 +474,25 @@ TEST_F(ListenedTest, TheEquationLineTellsEachChange)
     };
     EXPECT_EQ(sentAbout(line), told);
     EXPECT_EQ(accessible(line)->text(QAccessible::Name), QString::fromUtf8("1 X в квадрате + - X + = 0"));
+}
+
+// A screen reader that stops listening and comes back is told no change
+// against a text it never saw: the first keystroke after it returns tells
+// only that the line changed, and the next one what changed since.
+TEST_F(ListenedTest, AScreenReaderThatComesBackIsToldNoStaleChange)
+{
+    auto* line = window->findChild<ui::EquationLine*>();
+    ASSERT_NE(line, nullptr);
+    type("Text1", "1");
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    type("Text1", "2");
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    sent.clear();
+    type("Text1", "3");
+    type("Text1", "4");
+    using enum QAccessible::Event;
+    const std::vector<Sent> told = {{NameChanged, ""}, {NameChanged, ""}, {TextUpdated, "3:>4"}};
+    EXPECT_EQ(sentAbout(line), told);
 }
 
 }  // namespace

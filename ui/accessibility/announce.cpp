@@ -6,7 +6,9 @@
 #include <QAccessible>
 #include <QWidget>
 
+#if !KORNEMER_QT_ANNOUNCES
 #include "ui/accessibility/notification.h"
+#endif
 
 namespace ui {
 

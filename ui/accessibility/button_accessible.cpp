@@ -38,7 +38,12 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    // A disabled button cannot be pressed.
+    QStringList actionNames() const override
+    {
+        const QStringList own = widget()->isEnabled() ? QStringList{pressAction()} : QStringList();
+        return own + QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString& actionName) override
     {

@@ -7,10 +7,11 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "ui/accessibility/leaf_accessible.h"
 #include "ui/accessibility/text_change.h"
 #include "ui/accessibility/text_interface.h"
-#include "ui/layout_table.h"
 
 namespace ui {
 namespace {
@@ -149,13 +150,14 @@ void EquationLine::partChanged()
     told_ = now;
 }
 
-bool isEquationPart(const QWidget& control)
+bool EquationLine::holds(const QWidget& control) const
 {
-    if (!control.parentWidget() ||
-        !control.parentWidget()->findChild<EquationLine*>(QString(), Qt::FindDirectChildrenOnly))
-        return false;
-    const std::size_t row = rowOf(control.objectName().toStdString());
-    return row < kLayout.size() && kLayout[row].inEquation;
+    return std::find(labels_.begin(), labels_.end(), &control) != labels_.end();
+}
+
+EquationLine* equationLineOf(const QWidget& window)
+{
+    return window.findChild<EquationLine*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QAccessibleInterface* createEquationAccessible(EquationLine* line)

@@ -44,6 +44,9 @@ public:
     // Where the labels are, on the screen.
     QRect rect() const;
 
+    // Whether control is one of the line's labels.
+    bool holds(const QWidget& control) const;
+
     // Tells assistive technology that a part's text changed, with the
     // change alone, never the whole text again.
     void partChanged();
@@ -53,8 +56,8 @@ private:
     std::optional<QString> told_;  // the text assistive technology last knew
 };
 
-// Whether a control of the window is a part of its equation line.
-bool isEquationPart(const QWidget& control);
+// The equation line of the window, if it has one.
+EquationLine* equationLineOf(const QWidget& window);
 
 QAccessibleInterface* createEquationAccessible(EquationLine* line);
 

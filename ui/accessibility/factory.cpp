@@ -12,7 +12,9 @@
 #include "ui/accessibility/equation_line.h"
 #include "ui/accessibility/field_accessible.h"
 #include "ui/accessibility/label_accessible.h"
+#if !KORNEMER_QT_ANNOUNCES
 #include "ui/accessibility/notification.h"
+#endif
 #include "ui/accessibility/window_accessible.h"
 #include "ui/main_window.h"
 
@@ -28,8 +30,10 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return createWindowAccessible(static_cast<MainWindow*>(object));
     if (className == u"ui::EquationLine")
         return createEquationAccessible(static_cast<EquationLine*>(object));
+#if !KORNEMER_QT_ANNOUNCES
     if (className == u"ui::ResultAnnouncer")
         return createAnnouncerAccessible(static_cast<ResultAnnouncer*>(object));
+#endif
     if (!qobject_cast<MainWindow*>(object->parent()))
         return nullptr;
     if (className == u"QLabel")

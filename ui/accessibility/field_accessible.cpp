@@ -27,8 +27,8 @@ public:
     {
         if (offset < first_ || offset >= first_ + measured_.measured())
             return {};
-        const int left = measured_.x(offset - first_);
-        return {left_ + left, top_, measured_.x(offset - first_ + 1) - left, height_};
+        const MeasuredLine::Span span = measured_.span(offset - first_);
+        return {left_ + span.left, top_, span.width, height_};
     }
 
     int offsetAt(const QPoint& inField) const
@@ -90,10 +90,9 @@ public:
 
     void setText(QAccessible::Text t, const QString& text) override
     {
+        // Only the value can be set, as in Qt's own fields.
         if (t == QAccessible::Value)
             field()->setText(text);
-        else
-            QAccessibleWidget::setText(t, text);
     }
 
     QAccessible::State state() const override
@@ -189,8 +188,12 @@ private:
 
     const ShownLine& shown() const
     {
-        return shown_.get(LineShape{field()->displayText(), field()->size(), field()->cursorPosition()},
-                          [this](std::optional<ShownLine>& line) { line.emplace(*field()); });
+        const LineShape shape{.text = field()->displayText(),
+                              .font = field()->font(),
+                              .scale = field()->devicePixelRatioF(),
+                              .size = field()->size(),
+                              .caret = field()->cursorPosition()};
+        return shown_.get(shape, [this](std::optional<ShownLine>& line) { line.emplace(*field()); });
     }
 
     PassCache<ShownLine, LineShape> shown_;

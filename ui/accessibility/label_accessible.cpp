@@ -24,7 +24,8 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
-        state.invisible |= isEquationPart(*label());
+        const EquationLine* line = label()->parentWidget() ? equationLineOf(*label()->parentWidget()) : nullptr;
+        state.invisible |= line && line->holds(*label());
         return state;
     }
 
@@ -64,10 +65,10 @@ public:
         const Line& line = this->line();
         if (offset >= line.measured.measured())  // begins past the label's right edge
             return {};
-        const int left = line.measured.x(offset);
-        const QRect character = QRect(line.rect.left() + left, line.rect.top(), line.measured.x(offset + 1) - left,
-                                      label()->fontMetrics().height())
-                                    .intersected(label()->rect());
+        const MeasuredLine::Span span = line.measured.span(offset);
+        const QRect character =
+            QRect(line.rect.left() + span.left, line.rect.top(), span.width, label()->fontMetrics().height())
+                .intersected(label()->rect());
         return character.isEmpty() ? QRect() : QRect(label()->mapToGlobal(character.topLeft()), character.size());
     }
 
@@ -114,8 +115,12 @@ private:
     const Line& line() const
     {
         const QString text = label()->text();
-        return line_.get(LineShape{text, label()->size()},
-                         [&](std::optional<Line>& line) { line.emplace(*label(), text); });
+        const LineShape shape{.text = text,
+                              .font = label()->font(),
+                              .scale = label()->devicePixelRatioF(),
+                              .size = label()->size(),
+                              .caret = {}};  // a label has none
+        return line_.get(shape, [&](std::optional<Line>& line) { line.emplace(*label(), text); });
     }
 
     PassCache<Line, LineShape> line_;

@@ -3,8 +3,10 @@
 
 #include "ui/accessibility/measured_line.h"
 
+#include <QGlyphRun>
 #include <QTextLine>
 #include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -61,13 +63,36 @@ int MeasuredLine::x(qsizetype offset) const
     return qRound(layout_.lineAt(0).cursorToX(static_cast<int>(offset)));
 }
 
+MeasuredLine::Span MeasuredLine::span(qsizetype offset) const
+{
+    // Its glyphs' advances: where a direction changes, the caret before or
+    // after a character stands at the far end of the next run.
+    QRectF glyphs;
+    for (const QGlyphRun& run : layout_.lineAt(0).glyphRuns(static_cast<int>(offset), 1))
+        glyphs |= run.boundingRect();
+    const int left = qRound(glyphs.left());
+    return {left, qRound(glyphs.right()) - left};
+}
+
 int MeasuredLine::offsetAt(qreal x) const
 {
-    const QTextLine line = layout_.lineAt(0);
-    if (x < 0 || x >= line.naturalTextWidth())
-        return -1;
-    const int offset = line.xToCursor(x, QTextLine::CursorOnCharacter);
-    return offset < measured() ? offset : -1;
+    const int pixel = qFloor(x);
+    const auto holds = [&](qsizetype offset) {
+        const Span s = span(offset);
+        return pixel >= s.left && pixel < s.left + s.width;
+    };
+    // The layout's nearest character or a neighbour, as a rule (the spans
+    // are whole pixels); else any of what was laid out, which is what fits.
+    const int nearest = layout_.lineAt(0).xToCursor(x, QTextLine::CursorOnCharacter);
+    for (const int offset : {nearest, nearest - 1, nearest + 1}) {
+        if (offset >= 0 && offset < measured() && holds(offset))
+            return offset;
+    }
+    for (qsizetype offset = 0; offset < measured(); ++offset) {
+        if (holds(offset))
+            return static_cast<int>(offset);
+    }
+    return -1;
 }
 
 }  // namespace ui

@@ -24,11 +24,23 @@ public:
     MeasuredLine(QStringView text, const QFont& font, const QPaintDevice* device,
                  qreal width = std::numeric_limits<qreal>::infinity());
 
-    // How many characters were laid out: every one that begins within the width.
+    // How many characters were laid out, from the first: all of them when
+    // they fit in the width; otherwise a run that reaches past it (64, or
+    // twice as many as the last run that did not), so every character that
+    // begins within the width and at most twice as many as needed.
     qsizetype measured() const { return layout_.text().size(); }
-    // The x of the left edge of the character at offset, 0 <= offset <= measured().
+    // The x of the caret before the character at offset, 0 <= offset <=
+    // measured(): its left edge in left-to-right text, its right edge in
+    // right-to-left text.
     int x(qsizetype offset) const;
-    // The character under x, or -1 left of the line and past what was laid out.
+    // Where the character at offset, 0 <= offset < measured(), lies along
+    // the line, from its left edge rightwards, whatever its direction.
+    struct Span {
+        int left, width;
+    };
+    Span span(qsizetype offset) const;
+    // The character whose span holds x, or -1 (left of the line, right of
+    // it, or past what was laid out).
     int offsetAt(qreal x) const;
 
 private:

@@ -8,6 +8,7 @@
 // million characters, measuring anew each time would take minutes.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -52,16 +53,21 @@ private:
 
 // What a widget's line of text was laid out from, as a key: the text (held,
 // so that any edit or new text is a new string, and no characters need
-// comparing), the widget's size and, in a field, the caret.
+// comparing), the font, the pixel ratio and the widget's size and, in a
+// field, the caret. (Not the caret's rectangle, which would show the
+// field's scroll: Qt takes milliseconds to give it for a long text, and the
+// bridge asks once a character.)
 struct LineShape {
     QString text;
+    QFont font;
+    qreal scale = 0;
     QSize size;
     int caret = -1;
 
     bool operator==(const LineShape& other) const
     {
-        return text.isSharedWith(other.text) && text.size() == other.text.size() && size == other.size &&
-               caret == other.caret;
+        return text.isSharedWith(other.text) && text.size() == other.text.size() && font == other.font &&
+               scale == other.scale && size == other.size && caret == other.caret;
     }
 };
 

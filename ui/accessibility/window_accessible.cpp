@@ -42,14 +42,14 @@ private:
     // the equation line where its first part would be.
     std::vector<QObject*> children() const
     {
-        auto* line = widget()->findChild<EquationLine*>(QString(), Qt::FindDirectChildrenOnly);
+        EquationLine* line = equationLineOf(*widget());
         std::vector<QObject*> children;
         bool lineListed = false;
         for (QObject* object : widget()->children()) {
             auto* control = qobject_cast<QWidget*>(object);
             if (!control || control->isWindow())
                 continue;
-            if (line && isEquationPart(*control)) {
+            if (line && line->holds(*control)) {
                 if (!lineListed)
                     children.push_back(line);
                 lineListed = true;
