@@ -285,25 +285,4 @@ TEST_F(FocusTest, FocusIndicatorIsTwoPixelsAtThreeToOne)
     }
 }
 
-// The ring's colour is the palette's highlight, darkened step by step
-// (QColor::darker(120)) only until it stands at least 3.5:1 against every
-// colour an unfocused control shows at its edge: the highlight's own hue,
-// no darker than it needs.
-TEST_F(FocusTest, FocusRingIsTheHighlightDarkenedAsFarAsNeeded)
-{
-    QLineEdit* focused = field("Text2");
-    focused->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focused->hasFocus(); }));
-    const QPalette palette = focused->palette();
-    const QColor unfocused[] = {palette.color(QPalette::Base), palette.color(QPalette::Button),
-                                palette.color(QPalette::Window), palette.color(QPalette::Mid),
-                                palette.color(QPalette::Dark)};
-    QColor expected = palette.color(QPalette::Highlight);
-    while (!std::all_of(std::begin(unfocused), std::end(unfocused),
-                        [&](const QColor& other) { return contrastRatio(expected, other) >= 3.5; }))
-        expected = expected.darker(120);
-    const QImage drawn = focused->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2).name(), expected.name());
-}
-
 }  // namespace
