@@ -21,10 +21,11 @@ has_window() { swaymsg -q "[pid=$1 $2] nop" >/dev/null 2>&1; }
 # Sway's criteria for the window that has the keyboard focus.
 readonly focused='con_id=__focused__'
 
-# Waits (up to 20 s) for process $1 to have a window that matches $2.
+# Waits (up to $3 s, 20 by default) for process $1 to have a window that
+# matches $2.
 wait_for_window() {
-    local pid=$1 criteria=$2
-    for _ in $(seq 400); do
+    local pid=$1 criteria=$2 seconds=${3:-20}
+    for _ in $(seq $((seconds * 20))); do
         has_window "$pid" "$criteria" && return 0
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
@@ -39,6 +40,16 @@ wait_for_window() {
 # 60 of Tab, Tab, Tab, Space after one Shift), so two Shifts go first:
 # they do nothing, arrived or not.
 send_keys() { wtype -k Shift_L -k Shift_L "$@"; }
+
+# Waits up to $3 s for process $1 to have no window that matches $2.
+wait_for_no_window() {
+    local pid=$1 criteria=$2 seconds=$3
+    for _ in $(seq $((seconds * 20))); do
+        has_window "$pid" "$criteria" || return 0
+        sleep 0.05
+    done
+    return 1
+}
 
 # Waits up to $2 s for the child process $1 to end; fails if it still
 # runs. A child that ended is a zombie ("Z") until it is waited for.

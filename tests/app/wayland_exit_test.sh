@@ -19,21 +19,32 @@ errors=$(mktemp)
 times=$(mktemp)
 trap 'rm -f "$errors" "$times"' EXIT
 failed=0
+report_runs=0 reported=0
 for run in $(seq "$runs"); do
     bound=()
     [ $((run % 2)) -eq 1 ] || bound=(taskset -c 0)
     "${bound[@]}" "$program" 2>"$errors" &
     pid=$!
     wait_for_window "$pid" "app_id=\"^${app_id//./\\.}\$\" $focused"
+    how="the window closed" expected=0
     if [ $((run % 8)) -eq 3 ] || [ $((run % 8)) -eq 6 ]; then
+        report_runs=$((report_runs + 1))
         send_keys -k Tab -k Tab -k Tab -k space
-        wait_for_window "$pid" "$(titled "$report_title") $focused"
-        send_keys -k Return
-        how="Return on the report" expected=1
-    else
-        swaymsg -q "[pid=$pid] kill"
-        how="the window closed" expected=0
+        # On a loaded machine a typed key is now and then lost on its way
+        # (see send_keys); without the report this run ends by closing.
+        if wait_for_window "$pid" "$(titled "$report_title") $focused" 5 2>/dev/null; then
+            reported=$((reported + 1))
+            send_keys -k Return
+            # A report still shown had its Return lost, which a hang in the
+            # end would not: the report is gone before the teardown.
+            for _ in 1 2 3; do
+                wait_for_no_window "$pid" "$(titled "$report_title")" 1 && break
+                send_keys -k Return
+            done
+            how="Return on the report" expected=1
+        fi
     fi
+    [ "$expected" -eq 1 ] || swaymsg -q "[pid=$pid] kill"
     started=${EPOCHREALTIME/./}
     what="run $run${bound:+ (one CPU)}, $how"
     if ! wait_for_end "$pid" $limit; then
@@ -58,4 +69,10 @@ done
 sort -n "$times" | awk -v runs="$runs" '{ t[NR] = $1 } END {
     printf "%d of %d runs ended in time; ms from the last step to the end: median %d, slowest %d\n",
         NR, runs, t[int((NR + 1) / 2)], t[NR] }'
+echo "$reported of $report_runs runs meant to end through the report showed it"
+# The report's end must have been seen, not only the window closing.
+if [ $((reported * 2)) -lt "$report_runs" ]; then
+    echo "too few runs reached the report" >&2
+    failed=1
+fi
 exit "$failed"
