@@ -38,8 +38,10 @@ wait_for_window() {
 # event of each wtype run, a virtual keyboard of its own, does not reach
 # the window, and on one CPU now and then the next one neither (2 runs in
 # 60 of Tab, Tab, Tab, Space after one Shift), so two Shifts go first:
-# they do nothing, arrived or not.
-send_keys() { wtype -k Shift_L -k Shift_L "$@"; }
+# they do nothing, arrived or not; and the keys wait a moment after the
+# keyboard's keymap, which the window takes in first. On a loaded machine a
+# key can still be lost: callers that must see a step done try it again.
+send_keys() { wtype -s 200 -k Shift_L -k Shift_L "$@"; }
 
 # Waits up to $3 s for process $1 to have no window that matches $2.
 wait_for_no_window() {

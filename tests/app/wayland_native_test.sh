@@ -47,11 +47,8 @@ expect_end() {
 }
 
 # The roots: the button's result labels, which "Х1 =" and "Х2 =" label.
-start roots
-send_keys 1 -k Tab -k minus 3 -k Tab 2 -k Tab -k space
-roots=
-for _ in $(seq 100); do
-    roots=$("$python" - <<'PY'
+read_roots() {
+    "$python" - <<'PY'
 import pyatspi
 for app in pyatspi.Registry.getDesktop(0):
     if app is not None and app.name == "kornemer":
@@ -62,9 +59,21 @@ for app in pyatspi.Registry.getDesktop(0):
                     labelled[relation.getTarget(0).name] = node.queryText().getText(0, -1)
         print(labelled.get("Х1 =", ""), labelled.get("Х2 =", ""))
 PY
-    ) || true
+}
+# Up to three programs: a key lost on a loaded machine (see send_keys)
+# leaves other roots, a wrong result gives the same ones each time.
+for attempt in 1 2 3; do
+    start roots
+    send_keys 1 -k Tab -k minus 3 -k Tab 2 -k Tab -k space
+    roots=
+    for _ in $(seq 100); do
+        roots=$(read_roots) || true
+        [ "$roots" = "2 1" ] && break
+        sleep 0.1
+    done
     [ "$roots" = "2 1" ] && break
-    sleep 0.1
+    echo "roots, try $attempt: the labels read '$roots'; again in a new program"
+    [ "$attempt" -eq 3 ] || { swaymsg -q "[pid=$pid] kill"; wait "$pid" || true; }
 done
 [ "$roots" = "2 1" ] || fail "roots: the labels read '$roots' (expected '2 1')"
 echo "roots: $roots"
@@ -72,11 +81,23 @@ swaymsg -q "[pid=$pid] kill"
 expect_end roots 0
 
 # The report, over its window, and the end it brings.
-start report
-send_keys -k Tab -k Tab -k Tab -k space
-wait_for_window "$pid" "shell=xdg_shell $(titled "$report_title") $focused"
+shown=
+for attempt in 1 2 3; do
+    start report
+    send_keys -k Tab -k Tab -k Tab -k space
+    wait_for_window "$pid" "shell=xdg_shell $(titled "$report_title") $focused" 5 && { shown=1; break; }
+    echo "report, try $attempt: not shown; again in a new program"
+    swaymsg -q "[pid=$pid] kill"
+    wait "$pid" || true
+done
+[ -n "$shown" ] || { fail "report: not shown in three programs"; exit 1; }
 has_window "$pid" "$native $(titled "$main_window_title")" || fail "report: the main window went"
 send_keys -k Return
+# A report still shown had its Return lost.
+for _ in 1 2 3; do
+    wait_for_no_window "$pid" "$(titled "$report_title")" 1 && break
+    send_keys -k Return
+done
 expect_end report 1
 
 # What the window asks of the compositor, from the client's side of the
