@@ -70,6 +70,11 @@ expect_line "XDG_SESSION_TYPE=wayland, no WAYLAND_DISPLAY, DISPLAY=:987" 2 \
 expect_line "QT_QPA_PLATFORM=wayland, no socket wayland-987" 2 \
     "Корнемер: не удалось подключиться к сокету Wayland «$work/run/wayland-987» / kornemer: cannot connect to Wayland socket \"$work/run/wayland-987\"" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-987 "$program"
+# X11 asked for in a Wayland session without DISPLAY: the display that
+# failed is X11's, and WAYLAND_DISPLAY is set.
+expect_line "QT_QPA_PLATFORM=xcb, WAYLAND_DISPLAY=wayland-0, no DISPLAY" 2 \
+    'Корнемер: не удалось открыть дисплей X11 «» / kornemer: cannot open X11 display ""' \
+    -u DISPLAY QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-0 "$program"
 # A session whose WAYLAND_DISPLAY names no socket, and no DISPLAY.
 expect_line "WAYLAND_DISPLAY=kornemer-none, no DISPLAY" 2 \
     "Корнемер: не удалось подключиться к сокету Wayland «$work/run/kornemer-none» / kornemer: cannot connect to Wayland socket \"$work/run/kornemer-none\"" \
