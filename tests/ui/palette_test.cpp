@@ -63,6 +63,23 @@ const PaletteCase kPalettes[] = {
      }},
 };
 
+// Whether colour lies on the way from one colour to another (the same share
+// of the way on every channel, to the nearest whole step).
+bool onTheWay(const QColor& from, const QColor& to, const QColor& colour)
+{
+    const int ends[3][3] = {{from.red(), to.red(), colour.red()},
+                            {from.green(), to.green(), colour.green()},
+                            {from.blue(), to.blue(), colour.blue()}};
+    const auto widest = std::max_element(std::begin(ends), std::end(ends), [](const auto& x, const auto& y) {
+        return std::abs(x[1] - x[0]) < std::abs(y[1] - y[0]);
+    });
+    const double share = (*widest)[1] == (*widest)[0] ? 0.0
+                                                      : double((*widest)[2] - (*widest)[0]) / ((*widest)[1] - (*widest)[0]);
+    return share >= 0 && share <= 1 && std::all_of(std::begin(ends), std::end(ends), [share](const auto& c) {
+               return std::abs(c[0] + (c[1] - c[0]) * share - c[2]) <= 1.0;
+           });
+}
+
 class PaletteTest : public WindowTest {
 protected:
     // The window as painted, and a control's rectangle in its pixels.
@@ -100,6 +117,18 @@ TEST_F(PaletteTest, RingStripAndTextsStandOutInEveryPalette)
         const QColor strip = image.pixelColor(stripArea.center());
         EXPECT_EQ(strongest(image, stripArea, strip), 1.0) << "the blank strip is of one colour";
         EXPECT_GE(contrastRatio(QColor(255, 0, 0), strip), 3.0);
+        // It is the palette's border shade, halfway from the window's face to
+        // its mid shade, taken towards white or black only where the red
+        // needs it.
+        const QPalette used = label("korni3")->palette();
+        const QColor face = used.color(QPalette::Window), mid = used.color(QPalette::Mid);
+        const QColor border((face.red() + mid.red() + 1) / 2, (face.green() + mid.green() + 1) / 2,
+                            (face.blue() + mid.blue() + 1) / 2);
+        EXPECT_TRUE(onTheWay(border, Qt::white, strip) || onTheWay(border, Qt::black, strip))
+            << strip.name().toStdString() << " from " << border.name().toStdString();
+        if (contrastRatio(QColor(255, 0, 0), border) >= 3.0) {
+            EXPECT_EQ(strip.name(), border.name());
+        }
 
         // The focus ring of each control: its two outer pixels against the
         // same pixels unfocused and against the window.
