@@ -55,6 +55,12 @@ const PaletteCase kPalettes[] = {
          return paletteOf({{32, 35, 38}, {252, 252, 252}, {20, 22, 24}, {252, 252, 252}, {41, 44, 48},
                            {252, 252, 252}, {61, 174, 233}, {252, 252, 252}});
      }},
+    // A dark theme all but black, whose darkest channels sit on the linear
+    // stretch of the sRGB curve.
+    {"almost black", [] {
+         return paletteOf({{10, 10, 10}, {230, 230, 230}, {0, 0, 0}, {230, 230, 230}, {10, 10, 10},
+                           {230, 230, 230}, {0, 90, 200}, {255, 255, 255}});
+     }},
     {"black on white", [] {
          return paletteOf({Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::black, Qt::black, Qt::white});
      }},
