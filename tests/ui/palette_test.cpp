@@ -147,6 +147,15 @@ TEST_F(PaletteTest, RingStripAndTextsStandOutInEveryPalette)
                 weakestAlongEdges(focused, band, [&](int x, int y) { return unfocused.pixelColor(x, y); });
             const double weakestWindow = weakestAlongEdges(focused, band, [&](int, int) { return windowColour; });
             EXPECT_GE(weakestUnfocused, 3.0) << name;
+            // The ring is the highlight, made lighter or darker: it keeps its
+            // hue, and is white or black only where the highlight is.
+            const QColor ring = focused.pixelColor(0, focused.height() / 2);
+            const QColor highlight = window->palette().color(QPalette::Highlight);
+            EXPECT_TRUE(onTheWay(highlight, Qt::white, ring) || onTheWay(highlight, Qt::black, ring))
+                << name << ": " << ring.name().toStdString() << " from " << highlight.name().toStdString();
+            if (ring == QColor(Qt::white) || ring == QColor(Qt::black)) {
+                EXPECT_EQ(ring.name(), highlight.name()) << name;
+            }
             EXPECT_GE(weakestWindow, 3.0) << name;
             std::cout << chosen.name << ", " << name << ": ring " << weakestUnfocused << ":1 against unfocused, "
                       << weakestWindow << ":1 against the window\n";
