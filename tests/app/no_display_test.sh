@@ -9,7 +9,9 @@
 # QT_QPA_PLATFORM that names none), it prints exactly one line, in Russian
 # and English, naming the platform and the cause, and exits with status 2
 # (the display) or 3 (the plugin), not by Qt's abort. A plugin that is there
-# but does not load is neither: then Qt's own lines and Qt's abort. Plugins
+# but does not load is neither: then Qt's own lines and Qt's abort. Where
+# Qt falls back from Wayland to X11, the window opens and Qt's lines on the
+# failed plugin still reach standard error. Plugins
 # go missing in a copy of the program whose qt.conf names a plugin folder of
 # its own. Run on an X display (tests/x11/xvfb_run.sh).
 #   usage: no_display_test.sh KORNEMER QT_XCB_PLUGIN
@@ -68,6 +70,11 @@ expect_line "XDG_SESSION_TYPE=wayland, no WAYLAND_DISPLAY, DISPLAY=:987" 2 \
 expect_line "QT_QPA_PLATFORM=wayland, no socket wayland-987" 2 \
     "Корнемер: не удалось подключиться к сокету Wayland «$work/run/wayland-987» / kornemer: cannot connect to Wayland socket \"$work/run/wayland-987\"" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-987 "$program"
+# X11 asked for in a Wayland session without DISPLAY: the display that
+# failed is X11's, and WAYLAND_DISPLAY is set.
+expect_line "QT_QPA_PLATFORM=xcb, WAYLAND_DISPLAY=wayland-0, no DISPLAY" 2 \
+    'Корнемер: не удалось открыть дисплей X11 «» / kornemer: cannot open X11 display ""' \
+    -u DISPLAY QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-0 "$program"
 # A session whose WAYLAND_DISPLAY names no socket, and no DISPLAY.
 expect_line "WAYLAND_DISPLAY=kornemer-none, no DISPLAY" 2 \
     "Корнемер: не удалось подключиться к сокету Wayland «$work/run/kornemer-none» / kornemer: cannot connect to Wayland socket \"$work/run/kornemer-none\"" \
@@ -81,6 +88,27 @@ expect_line "X11, no xcb plugin" 3 \
 expect_line "QT_QPA_PLATFORM=nosuchplugin" 3 \
     'Корнемер: нет модуля платформы Qt «nosuchplugin» / kornemer: Qt'\''s platform plugin "nosuchplugin" is missing' \
     QT_QPA_PLATFORM=nosuchplugin "$program"
+
+# A Wayland session whose socket is gone while DISPLAY answers: Qt falls
+# back to X11 and the window opens. Qt's own lines about Wayland, held while
+# it started, still reach standard error once it has, and none of the
+# program's.
+source "$(dirname "$0")/x11_session.sh"
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/run" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=kornemer-none \
+    "$program" >/dev/null 2>"$errors" &
+fallback_pid=$!
+if wait_for_window "$main_window_title" >/dev/null &&
+    grep -q 'Could not load the Qt platform plugin "wayland" in "" even though it was found' "$errors" &&
+    ! grep -q 'kornemer:' "$errors"; then
+    echo "a Wayland session without its socket: the window on X11, Qt's own lines"
+else
+    echo "a Wayland session without its socket, DISPLAY answering: standard error:" >&2
+    cat "$errors" >&2
+    echo "expected the window on X11 and Qt's own lines about the Wayland plugin" >&2
+    failed=1
+fi
+kill "$fallback_pid" 2>/dev/null
+wait "$fallback_pid" 2>/dev/null
 
 # The xcb plugin is there but cannot load (a library it needs is an empty
 # file): Qt's own words and its abort.

@@ -93,6 +93,7 @@ TEST_F(AccessibilityTest, EveryControlIsExposedWithItsRoleNameDescriptionAndLabe
         EXPECT_EQ(child->parent(), frame);
         listed.append(child->object()->objectName());
     }
+    EXPECT_EQ(frame->indexOfChild(nullptr), -1) << "no child is null";
     QStringList expectedListed;
     for (const Exposed& expected : exposed) {
         if (std::string_view(expected.control) != "f" && !expected.hidden)

@@ -55,6 +55,12 @@ const PaletteCase kPalettes[] = {
          return paletteOf({{32, 35, 38}, {252, 252, 252}, {20, 22, 24}, {252, 252, 252}, {41, 44, 48},
                            {252, 252, 252}, {61, 174, 233}, {252, 252, 252}});
      }},
+    // A dark theme all but black, whose darkest channels sit on the linear
+    // stretch of the sRGB curve.
+    {"almost black", [] {
+         return paletteOf({{10, 10, 10}, {230, 230, 230}, {0, 0, 0}, {230, 230, 230}, {10, 10, 10},
+                           {230, 230, 230}, {0, 90, 200}, {255, 255, 255}});
+     }},
     {"black on white", [] {
          return paletteOf({Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::black, Qt::black, Qt::white});
      }},
@@ -62,6 +68,23 @@ const PaletteCase kPalettes[] = {
          return paletteOf({Qt::black, Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::white, Qt::black});
      }},
 };
+
+// Whether colour lies on the way from one colour to another (the same share
+// of the way on every channel, to the nearest whole step).
+bool onTheWay(const QColor& from, const QColor& to, const QColor& colour)
+{
+    const int ends[3][3] = {{from.red(), to.red(), colour.red()},
+                            {from.green(), to.green(), colour.green()},
+                            {from.blue(), to.blue(), colour.blue()}};
+    const auto widest = std::max_element(std::begin(ends), std::end(ends), [](const auto& x, const auto& y) {
+        return std::abs(x[1] - x[0]) < std::abs(y[1] - y[0]);
+    });
+    const double share = (*widest)[1] == (*widest)[0] ? 0.0
+                                                      : double((*widest)[2] - (*widest)[0]) / ((*widest)[1] - (*widest)[0]);
+    return share >= 0 && share <= 1 && std::all_of(std::begin(ends), std::end(ends), [share](const auto& c) {
+               return std::abs(c[0] + (c[1] - c[0]) * share - c[2]) <= 1.0;
+           });
+}
 
 class PaletteTest : public WindowTest {
 protected:
@@ -100,6 +123,18 @@ TEST_F(PaletteTest, RingStripAndTextsStandOutInEveryPalette)
         const QColor strip = image.pixelColor(stripArea.center());
         EXPECT_EQ(strongest(image, stripArea, strip), 1.0) << "the blank strip is of one colour";
         EXPECT_GE(contrastRatio(QColor(255, 0, 0), strip), 3.0);
+        // It is the palette's border shade, halfway from the window's face to
+        // its mid shade, taken towards white or black only where the red
+        // needs it.
+        const QPalette used = label("korni3")->palette();
+        const QColor face = used.color(QPalette::Window), mid = used.color(QPalette::Mid);
+        const QColor border((face.red() + mid.red() + 1) / 2, (face.green() + mid.green() + 1) / 2,
+                            (face.blue() + mid.blue() + 1) / 2);
+        EXPECT_TRUE(onTheWay(border, Qt::white, strip) || onTheWay(border, Qt::black, strip))
+            << strip.name().toStdString() << " from " << border.name().toStdString();
+        if (contrastRatio(QColor(255, 0, 0), border) >= 3.0) {
+            EXPECT_EQ(strip.name(), border.name());
+        }
 
         // The focus ring of each control: its two outer pixels against the
         // same pixels unfocused and against the window.
@@ -112,6 +147,15 @@ TEST_F(PaletteTest, RingStripAndTextsStandOutInEveryPalette)
                 weakestAlongEdges(focused, band, [&](int x, int y) { return unfocused.pixelColor(x, y); });
             const double weakestWindow = weakestAlongEdges(focused, band, [&](int, int) { return windowColour; });
             EXPECT_GE(weakestUnfocused, 3.0) << name;
+            // The ring is the highlight, made lighter or darker: it keeps its
+            // hue, and is white or black only where the highlight is.
+            const QColor ring = focused.pixelColor(0, focused.height() / 2);
+            const QColor highlight = window->palette().color(QPalette::Highlight);
+            EXPECT_TRUE(onTheWay(highlight, Qt::white, ring) || onTheWay(highlight, Qt::black, ring))
+                << name << ": " << ring.name().toStdString() << " from " << highlight.name().toStdString();
+            if (ring == QColor(Qt::white) || ring == QColor(Qt::black)) {
+                EXPECT_EQ(ring.name(), highlight.name()) << name;
+            }
             EXPECT_GE(weakestWindow, 3.0) << name;
             std::cout << chosen.name << ", " << name << ": ring " << weakestUnfocused << ":1 against unfocused, "
                       << weakestWindow << ":1 against the window\n";

@@ -430,6 +430,9 @@ TEST(TextBoundaries, SentencesLinesAndParagraphsEndAtTheirMarks)
         {"a\nb\r\nc\rd", QAccessible::LineBoundary, {"a\n", "b\r\n", "c\r", "d"}},
         {"a\u2028b\u2029c", QAccessible::LineBoundary, {"a\u2028", "b\u2029", "c"}},
         {"a\u2028b\u2029c", QAccessible::ParagraphBoundary, {"a\u2028b\u2029", "c"}},
+        // An empty line is a line and a paragraph of its own; only \r\n is one break.
+        {"a\n\nb\r\n\r\nc", QAccessible::LineBoundary, {"a\n", "\n", "b\r\n", "\r\n", "c"}},
+        {"a\n\nb\r\n\r\nc", QAccessible::ParagraphBoundary, {"a\n", "\n", "b\r\n", "\r\n", "c"}},
         {"  два  слова ", QAccessible::WordBoundary, {"  ", "два", "  ", "слова", " "}},
         {"x\U0001D465y", QAccessible::CharBoundary, {"x", "\U0001D465", "y"}},
     };
