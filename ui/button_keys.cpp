@@ -69,19 +69,27 @@ protected:
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (!isPressKey(*key, keys_))
             return false;
+        // A keystroke is of one key: another key's press begins a new one,
+        // and another key's release leaves it as it is.
         if (event->type() == QEvent::KeyPress) {
+            if (held_ && key->key() != key_)
+                endKeystroke();
             released_.stop();
             const bool begins = !held_ && !key->isAutoRepeat();
             held_ = true;
+            key_ = key->key();
             if (begins) {
                 const QPointer<QPushButton> button(&button_);
                 button_.click();      // which leaves the button up
                 if (button && held_)  // not ended meanwhile, by a dialog it opened
                     button_.setDown(true);
             }
+        } else if (held_ && key->key() != key_) {
+            return true;
         } else if (!key->isAutoRepeat()) {
             if (key->nativeScanCode() != 0) {
                 held_ = true;
+                key_ = key->key();
                 released_.start();
             } else {
                 endKeystroke();
@@ -102,6 +110,7 @@ private:
     const ButtonKeys keys_;
     QTimer released_;  // runs from a release until the key counts as up
     bool held_ = false;
+    int key_ = 0;  // the key of the keystroke under way
 };
 
 }  // namespace

@@ -29,7 +29,8 @@ enum class ButtonKeys { Press, PressAndEscape };
 // began before the button had the focus (its first event here a release or
 // a repeat: the key that opened a message, still held) presses nothing. A
 // second tap of a keyboard key sooner than kKeyRepeatGapMs after its
-// release is taken for a repeat. The button looks pressed from the press
+// release is taken for a repeat; a press of another key is a new keystroke
+// (Return just after the Space that opened a message dismisses it). The button looks pressed from the press
 // until the keystroke ends, or until the button loses the focus (to Tab,
 // another window or a dialog), which also ends it: the next press presses.
 // The button stays neither the default nor an auto-default button, so

@@ -201,6 +201,32 @@ TEST_F(HeldKeyReportTest, RepeatsOfTheOpeningKeyLeaveTheReportShown)
     }
 }
 
+// The key that opened the report, released on OK, and at once another
+// key of the keyboard: a new keystroke, which dismisses the report however
+// soon it follows (a repeat is of the same key).
+TEST_F(HeldKeyReportTest, AnotherKeyJustAfterTheOpeningOneDismisses)
+{
+    fill("", "", "");
+    button()->setFocus();
+    QTimer::singleShot(0, button(), [&] { sendKey(button(), QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, 65); });
+    bool dismissed = false;
+    QTimer watcher;  // this case's own, like runLoop's limit
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        watcher.stop();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        sendKey(ok, QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, 65);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            sendKey(ok, type, Qt::Key_Return, Qt::NoModifier, 36);
+        dismissed = !box->isVisible();  // by the press itself, not later
+    });
+    watcher.start(10);
+    EXPECT_EQ(runLoop(), 1);
+    EXPECT_TRUE(dismissed);
+}
+
 using ProgramEndTest = WindowTest;
 
 TEST_F(ProgramEndTest, ClosingTheWindowEndsWithStatusZero)
