@@ -88,7 +88,7 @@ tar -C "$out" --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --nu
     | xz -9 -T1 >"$orig"
 
 debian=$tree/debian
-# set_fields FILE PERL_SUBSTITUTION...: the values are passed in the
+# edit FILE PERL_SUBSTITUTION...: the values are passed in the
 # environment, never as code.
 edit() { local file=$1; shift; perl -0pi -e "$*" "$file"; }
 export version="$debian_version$debian_version_suffix" codename=$debian_codename maintainer standards_version homepage
