@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
+
 #include "tests/ui/window_fixture.h"
 
 namespace {
@@ -49,6 +51,22 @@ int runLoop()
     QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
     limit.start(20'000);
     return QApplication::exec();
+}
+
+// Runs the program's loop as runLoop does, and calls `shown` with the
+// report once it shows (a watch of this call's own).
+int runLoopOnceReportShows(const std::function<void(QMessageBox& box)>& shown)
+{
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        watcher.stop();
+        shown(*box);
+    });
+    watcher.start(10);
+    return runLoop();
 }
 
 class FaultReportTest : public WindowTest, public ::testing::WithParamInterface<FaultCase> {
@@ -170,30 +188,24 @@ TEST_F(HeldKeyReportTest, RepeatsOfTheOpeningKeyLeaveTheReportShown)
         QTimer::singleShot(0, button(), [&] {
             sendKey(button(), QEvent::KeyPress, opening.held, opening.heldModifiers, opening.scanCode);
         });
-        QTimer watcher;  // this case's own, like runLoop's limit
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            watcher.stop();
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
+        const int status = runLoopOnceReportShows([&](QMessageBox& box) {
+            QAbstractButton* ok = box.button(QMessageBox::Ok);
             okHadFocus = QTest::qWaitFor([&] { return QApplication::focusWidget() == ok; });
             for (int repeat = 0; repeat < 20; ++repeat) {
                 for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress})
                     sendKey(ok, type, opening.held, opening.repeatModifiers | opening.heldModifiers,
                             opening.scanCode, opening.marked);
             }
-            shownAfterRepeats = box->isVisible();
+            shownAfterRepeats = box.isVisible();
             sendKey(ok, QEvent::KeyRelease, opening.held, opening.repeatModifiers | opening.heldModifiers,
                     opening.scanCode);
             auto* released = ok->findChild<QTimer*>(QStringLiteral("keyReleased"));
             EXPECT_TRUE(released && QTest::qWaitFor([&] { return !released->isActive(); }));
-            shownAfterRelease = box->isVisible();
+            shownAfterRelease = box.isVisible();
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
                 sendKey(ok, type, opening.dismissing, opening.dismissingModifiers, 0);
         });
-        watcher.start(10);
-        EXPECT_EQ(runLoop(), 1);
+        EXPECT_EQ(status, 1);
         EXPECT_TRUE(okHadFocus);
         EXPECT_TRUE(shownAfterRepeats);
         EXPECT_TRUE(shownAfterRelease);
@@ -210,20 +222,14 @@ TEST_F(HeldKeyReportTest, AnotherKeyJustAfterTheOpeningOneDismisses)
     button()->setFocus();
     QTimer::singleShot(0, button(), [&] { sendKey(button(), QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, 65); });
     bool dismissed = false;
-    QTimer watcher;  // this case's own, like runLoop's limit
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        watcher.stop();
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
+    const int status = runLoopOnceReportShows([&](QMessageBox& box) {
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
         sendKey(ok, QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, 65);
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             sendKey(ok, type, Qt::Key_Return, Qt::NoModifier, 36);
-        dismissed = !box->isVisible();  // by the press itself, not later
+        dismissed = !box.isVisible();  // by the press itself, not later
     });
-    watcher.start(10);
-    EXPECT_EQ(runLoop(), 1);
+    EXPECT_EQ(status, 1);
     EXPECT_TRUE(dismissed);
 }
 
