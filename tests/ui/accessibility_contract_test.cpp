@@ -7,7 +7,9 @@
 // twin of the control, outside the window, gives the expected answer; the
 // rest (where the window answers otherwise on purpose) is written out.
 #include <QAccessible>
+#include <QProxyStyle>
 #include <QStyleHints>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <functional>
@@ -388,6 +390,21 @@ TEST_F(AccessibilityContractTest, OffsetAtAPointIsTheCharacterUnderIt)
     }
 }
 
+namespace {
+
+// A click just inside either edge of the character at offset puts the
+// field's own caret before it and after it.
+void expectCaretOnEitherSide(QLineEdit& edit, const QRect& character, int offset)
+{
+    const int y = character.center().y();
+    const int before = edit.cursorPositionAt(edit.mapFromGlobal(QPoint(character.left() + 1, y)));
+    const int after = edit.cursorPositionAt(edit.mapFromGlobal(QPoint(character.right() - 1, y)));
+    EXPECT_EQ(std::min(before, after), offset);
+    EXPECT_EQ(std::max(before, after), offset + 1);
+}
+
+}  // namespace
+
 // Right-to-left and mixed texts: in a field and in a label, every
 // character has a place of its own, side by side with no overlap, found
 // again at its centre, together as wide as the text. In a text of one
@@ -421,13 +438,8 @@ TEST_F(AccessibilityContractTest, CharactersOfRightToLeftAndMixedTextsAreWhereTh
                 for (const QRect& other : places)
                     EXPECT_FALSE(character.intersects(other)) << offset;
                 places.push_back(character);
-                if (widget != edit || !sample.oneDirection)
-                    continue;
-                const int y = character.center().y();
-                const int before = edit->cursorPositionAt(edit->mapFromGlobal(QPoint(character.left() + 1, y)));
-                const int after = edit->cursorPositionAt(edit->mapFromGlobal(QPoint(character.right() - 1, y)));
-                EXPECT_EQ(std::min(before, after), offset);
-                EXPECT_EQ(std::max(before, after), offset + 1);
+                if (widget == edit && sample.oneDirection)
+                    expectCaretOnEitherSide(*edit, character, offset);
             }
             QRect united;
             for (const QRect& place : places)
@@ -435,6 +447,67 @@ TEST_F(AccessibilityContractTest, CharactersOfRightToLeftAndMixedTextsAreWhereTh
             EXPECT_NEAR(united.width(), QFontMetricsF(widget->font()).horizontalAdvance(text), 1.5);
         }
     }
+}
+
+// Where a field's text begins, in its coordinates, found as a user's
+// clicks find it: the least x that puts the caret past the first
+// character, less that distance in the text laid out alone.
+int textOrigin(QLineEdit& edit, const QTextLine& alone)
+{
+    const auto firstPast = [](auto caretAt) {
+        int x = -100;
+        while (x < 1000 && caretAt(x) < 1)
+            ++x;
+        return x;
+    };
+    const int y = edit.height() / 2;
+    return firstPast([&](int x) { return edit.cursorPositionAt(QPoint(x, y)); }) -
+           firstPast([&](int x) { return alone.xToCursor(x); });
+}
+
+// A style may draw the caret wider than a pixel, which widens the
+// rectangle Qt gives for it; the characters stay where the field draws
+// them, to the pixel, the caret at any place in the text.
+TEST_F(AccessibilityContractTest, AWideCaretMovesNoCharacter)
+{
+    struct WideCaret : QProxyStyle {
+        int width = 1;
+        int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+        {
+            return metric == PM_TextCursorWidth ? width : QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    };
+    WideCaret style;
+    QLineEdit* edit = field("Text2");
+    edit->setStyle(&style);
+    const QString text = QStringLiteral("-12,5e3");
+    edit->setText(text);
+    edit->resize(400, edit->height());  // the whole text in sight
+    QTextLayout layout(text, edit->font(), edit);
+    layout.beginLayout();
+    const QTextLine alone = layout.createLine();
+    layout.endLayout();
+    QAccessibleTextInterface& iface = textOf(*accessible(edit));
+    int narrower = 0;  // the caret's rectangle at the last width
+    for (const int width : {1, 7, 12}) {
+        style.width = width;
+        edit->repaint();  // the field takes its caret's width as it paints
+        const int rectangle = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().width();
+        ASSERT_GT(rectangle, narrower) << "the wider caret is drawn";
+        narrower = rectangle;
+        for (const int caret : {0, 3, static_cast<int>(text.size())}) {
+            SCOPED_TRACE(testing::Message() << "a caret " << width << " wide at " << caret);
+            edit->setCursorPosition(caret);
+            const int origin = textOrigin(*edit, alone);
+            for (int offset = 0; offset < text.size(); ++offset) {
+                const QRect character = iface.characterRect(offset);
+                EXPECT_EQ(edit->mapFromGlobal(character.topLeft()).x(), origin + qRound(alone.cursorToX(offset)))
+                    << offset;
+                expectCaretOnEitherSide(*edit, character, offset);
+            }
+        }
+    }
+    edit->setStyle(nullptr);
 }
 
 // What a request measured is kept for the pass of the event loop, but a

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "ui/accessibility/caret_place.h"
 #include "ui/accessibility/measured_line.h"
 #include "ui/accessibility/pass_cache.h"
 #include "ui/accessibility/text_interface.h"
@@ -43,7 +44,7 @@ private:
     struct Range {
         QString text;  // what is laid out
         int first, caret;
-        QRect caretRect;
+        QPoint caretPlace;  // where the field draws the caret
     };
 
     // The field keeps its caret in sight, so what it shows lies within
@@ -57,23 +58,19 @@ private:
         };
         const qsizetype first = std::max<qsizetype>(0, caret - covering(Direction::Leftwards));
         const qsizetype last = std::min(text.size(), caret + covering(Direction::Rightwards));
-        return {text.mid(first, last - first), static_cast<int>(first), static_cast<int>(caret),
-                field.inputMethodQuery(Qt::ImCursorRectangle).toRect()};
+        return {text.mid(first, last - first), static_cast<int>(first), static_cast<int>(caret), caretPlace(field)};
     }
 
     ShownLine(const QLineEdit& field, const Range& range)
-        : first_(range.first), measured_(range.text, field.font(), &field), top_(range.caretRect.top()),
+        : first_(range.first), measured_(range.text, field.font(), &field),
+          left_(range.caretPlace.x() - measured_.x(range.caret - first_)), top_(range.caretPlace.y()),
           height_(field.fontMetrics().height())
     {
-        // The caret's rectangle is centred on the caret (Qt pads it equally
-        // on both sides).
-        const int caretX = qRound(QRectF(range.caretRect).center().x());
-        left_ = caretX - measured_.x(range.caret - first_);
     }
 
     int first_;  // the offset of the first character laid out
     MeasuredLine measured_;
-    int left_ = 0;  // the x of that character's left edge
+    int left_;  // the x of that character's left edge
     int top_, height_;
 };
 
