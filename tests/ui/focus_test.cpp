@@ -159,6 +159,44 @@ TEST_F(FocusTest, AHeldKeyPressesTheButtonOnce)
     }
 }
 
+// Two keys held together, the first released while the second is held:
+// each press is a keystroke of its own, and the first key's release
+// presses nothing and leaves the button down, held by the second key.
+TEST_F(FocusTest, TwoKeysHeldTogetherPressOncePerKey)
+{
+    struct Key {
+        Qt::Key key;
+        quint32 scanCode;  // 0: made by a program
+    };
+    const std::pair<Key, Key> pairs[] = {
+        {{Qt::Key_Space, 65}, {Qt::Key_Return, 36}},
+        {{Qt::Key_Return, 36}, {Qt::Key_Space, 65}},
+        {{Qt::Key_Space, 0}, {Qt::Key_Return, 0}},
+    };
+    auto* released = button()->findChild<QTimer*>(QStringLiteral("keyReleased"));
+    ASSERT_NE(released, nullptr);
+    fill("1", "-3", "2");
+    button()->setFocus();
+    for (const auto& [first, second] : pairs) {
+        SCOPED_TRACE(QKeySequence(first.key).toString().toStdString() + " then " +
+                     QKeySequence(second.key).toString().toStdString() + ", scan code " +
+                     std::to_string(first.scanCode));
+        QSignalSpy clicks(button(), &QPushButton::clicked);
+        const auto send = [&](QEvent::Type type, const Key& k) {
+            sendKey(button(), type, k.key, Qt::NoModifier, k.scanCode);
+        };
+        send(QEvent::KeyPress, first);
+        send(QEvent::KeyPress, second);
+        send(QEvent::KeyRelease, first);
+        EXPECT_EQ(clicks.count(), 2);
+        EXPECT_TRUE(button()->isDown());
+        send(QEvent::KeyRelease, second);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !released->isActive(); }));
+        EXPECT_FALSE(button()->isDown());
+        EXPECT_EQ(clicks.count(), 2);
+    }
+}
+
 // Rolling keystrokes: the focus leaves the button before the key is up,
 // whose release then goes to the field; or the key is up and the focus
 // goes away and comes back sooner than the repeat gap. Either way the next

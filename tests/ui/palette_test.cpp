@@ -61,6 +61,17 @@ const PaletteCase kPalettes[] = {
          return paletteOf({{10, 10, 10}, {230, 230, 230}, {0, 0, 0}, {230, 230, 230}, {10, 10, 10},
                            {230, 230, 230}, {0, 90, 200}, {255, 255, 255}});
      }},
+    // A light grey theme with dark buttons: the ring cannot be darkened
+    // clear of the buttons, so it lightens.
+    {"grey, dark buttons", [] {
+         QPalette palette = paletteOf({{125, 125, 125}, {0, 0, 0}, {120, 120, 120}, {0, 0, 0}, {90, 90, 90},
+                                       {255, 255, 255}, {40, 90, 160}, {255, 255, 255}});
+         const std::pair<QPalette::ColorRole, int> shades[] = {
+             {QPalette::Light, 130}, {QPalette::Midlight, 110}, {QPalette::Mid, 80}, {QPalette::Dark, 60}};
+         for (const auto& [role, grey] : shades)
+             palette.setColor(role, QColor(grey, grey, grey));
+         return palette;
+     }},
     {"black on white", [] {
          return paletteOf({Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::black, Qt::black, Qt::white});
      }},
