@@ -26,6 +26,7 @@ int firstPast(CaretAt caretAt, int limit)
 int measuredPadding()
 {
     QLineEdit probe(QStringLiteral("W"));
+    probe.setLayoutDirection(Qt::LeftToRight);  // the letter at the left, whatever the desktop's language
     probe.resize(probe.sizeHint());
     probe.setCursorPosition(0);
     const QRect caret = probe.inputMethodQuery(Qt::ImCursorRectangle).toRect();
