@@ -362,6 +362,23 @@ TEST_F(AccessibilityContractTest, StaticTextsKeepNoCaretAndNoSelection)
     EXPECT_EQ(field("Text1")->text(), "12,5") << "the echo's field is not edited through it";
 }
 
+// A field has one selection at most: asked for any other, it answers an
+// empty one, at the caret, and never the one it has.
+TEST_F(AccessibilityContractTest, AFieldHasOneSelectionAtMost)
+{
+    QLineEdit* edit = field("Text1");
+    edit->setText("12,5");
+    QAccessibleTextInterface& text = textOf(*accessible(edit));
+    text.setSelection(0, 1, 3);
+    ASSERT_EQ(selectionsOf(text), "1 [1,3)");
+    for (const int index : {-1, 1, 2}) {
+        int start = -2;
+        int end = -2;
+        text.selection(index, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(edit->cursorPosition(), edit->cursorPosition())) << index;
+    }
+}
+
 // The character under a point: inside the text each character is found at
 // its centre; left of the first, right of the last, above and below the
 // line, none is.
