@@ -63,6 +63,8 @@ EQUATION = (None, "X", "в квадрате", "+", None, "X", "+", None, "=", "0
 FAULT_STATUS = 1
 VERBOSE = os.environ.get("KORNEMER_RANDOM_VERBOSE") == "1"  # each action and the fields after it
 PATIENCE_S = 30  # for anything the program must do; a loaded machine is slow
+KEY_REPEAT_GAP_S = 0.15  # kKeyRepeatGapMs: a button takes a second tap sooner for a repeat
+KEY_HOLD_S = 0.4  # a key held a little long, under X's delay before it repeats
 
 DIGITS = "0123456789"
 LATIN = "abcdxyzABCXYZ"
@@ -480,6 +482,10 @@ class Run:
 
     def action_press_key(self, _):
         key = self.rng.choice(("space", "Return", "KP_Enter"))
+        if self.rng.random() < 0.25:
+            # Held on past the moment the roots or the report show.
+            hold = ("keydown", key, "sleep", str(KEY_HOLD_S), "keyup", key)
+            return f"{key} held on Command1", lambda: xdotool(*hold), ("press", key)
         return f"{key} on Command1", lambda: xdotool("key", key), ("press", key)
 
     # -- one step ----------------------------------------------------------------
@@ -537,6 +543,12 @@ class Run:
         # The window is inactive behind the report: no control has the focus.
         self.check(description + " (the report showing)", fields_before=fields, focus=False)
         report_id = wait_for("the report's window", lambda: Window.find_window("Корнемер: ошибка"))
+        # The key that opened the report may have come up on it, which its
+        # button counts as held for its repeat gap. A user's next tap comes
+        # later than that, after the program has read the release.
+        self.screen.settled(int(report_id))
+        time.sleep(2 * KEY_REPEAT_GAP_S)
+        self.screen.settled(int(report_id))
         dismiss = self.rng.choice(("Return", "space", "Escape"))
         self.history.append(f"       {dismiss} on the report")
         xdotool("windowfocus", "--sync", report_id, "key", dismiss)
