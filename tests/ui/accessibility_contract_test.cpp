@@ -206,6 +206,11 @@ constexpr Condition kConditions[] = {
     {"focused", [](QWidget& control) { control.setFocus(Qt::OtherFocusReason); }},
     {"hidden", [](QWidget& control) { control.hide(); }},
     {"disabled", [](QWidget& control) { control.setEnabled(false); }},
+    {"held down",
+     [](QWidget& control) {
+         if (auto* button = qobject_cast<QAbstractButton*>(&control))
+             button->setDown(true);
+     }},
 };
 
 class AccessibilityContractTest : public WindowTest {
@@ -251,6 +256,8 @@ public:
         control.clearFocus();
         control.show();
         control.setEnabled(true);
+        if (auto* button = qobject_cast<QAbstractButton*>(&control))
+            button->setDown(false);
         if (auto* field = qobject_cast<QLineEdit*>(&control)) {
             field->setReadOnly(false);
             field->setText("12,5");

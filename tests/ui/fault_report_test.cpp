@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/fault_report.h"
 
 namespace {
 
@@ -145,6 +146,31 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FaultReportTest, ::testing::Values(
     FaultCase{"0", "-5", "1", "DivisionByZero", kDivisionByZero},
     FaultCase{"0", "0", "1", "InvalidOperation", kInvalidOperation}));
 // clang-format on
+
+// A fault that names no coefficient, as a caller of reportFault may pass:
+// the report says what was wrong without naming one.
+using FaultReportWordsTest = WindowTest;
+
+TEST_F(FaultReportWordsTest, AFaultOfNoCoefficientSaysSoInItsWords)
+{
+    const std::pair<calc::FaultKind, const char*> faults[] = {
+        {calc::FaultKind::NotANumber, "Ошибка NotANumber.\nОдин из коэффициентов не является числом. "
+                                      "Число, например 2,5 или -1e3.\nПрограмма будет закрыта."},
+        {calc::FaultKind::Overflow, kOverflow},
+    };
+    for (const auto& [kind, report] : faults) {
+        SCOPED_TRACE(report);
+        const calc::CalcFault fault(kind);
+        QTimer::singleShot(0, window.get(), [&] { ui::reportFault(window.get(), fault); });
+        QString seen;
+        const int status = runLoopOnceReportShows([&](QMessageBox& box) {
+            seen = box.text() + '\n' + box.informativeText();
+            box.button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(seen, QString::fromUtf8(report));
+    }
+}
 
 // The key that opens the report, held: its repeats (release-press pairs,
 // marked or not) leave the report shown; a keystroke begun while it shows

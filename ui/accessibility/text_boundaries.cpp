@@ -56,9 +56,9 @@ bool beginsAt(QStringView text, qsizetype position, QAccessible::TextBoundaryTyp
     case QAccessible::ParagraphBoundary:
         return breaksParagraph(before) && !(before == u'\r' && after == u'\n');
     case QAccessible::NoBoundary:
-        return false;
+        break;
     }
-    return false;
+    return false;  // the whole text is one piece
 }
 
 // The piece that holds the character at position, 0 <= position < length.
