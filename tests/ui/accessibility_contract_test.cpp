@@ -386,6 +386,26 @@ TEST_F(AccessibilityContractTest, AFieldHasOneSelectionAtMost)
     }
 }
 
+// Scrolling to a substring of a long text brings the whole of it in
+// sight, from either side, the caret at its start.
+TEST_F(AccessibilityContractTest, ScrollingToASubstringShowsAllOfIt)
+{
+    QLineEdit* edit = field("Text1");
+    edit->setText(QString(300, u'8'));
+    QAccessibleTextInterface& text = textOf(*accessible(edit));
+    for (const int from : {0, 300}) {
+        SCOPED_TRACE(from);
+        edit->setCursorPosition(from);
+        edit->repaint();
+        text.scrollToSubstring(150, 155);
+        edit->repaint();                    // the field scrolls as it paints
+        QCoreApplication::processEvents();  // and a screen reader asks in a pass of its own
+        EXPECT_EQ(edit->cursorPosition(), 150);
+        for (const int offset : {150, 154})
+            EXPECT_FALSE(text.characterRect(offset).isEmpty()) << offset;
+    }
+}
+
 // The character under a point: inside the text each character is found at
 // its centre; left of the first, right of the last, above and below the
 // line, none is.

@@ -139,9 +139,13 @@ public:
 
     int cursorPosition() const override { return field()->cursorPosition(); }
     void setCursorPosition(int position) override { field()->setCursorPosition(clamped(position)); }
+    // The field scrolls only as it paints: it paints with its caret at the
+    // end, then takes the caret back to the start, which is then in sight,
+    // and so is as much of the substring as fits.
     void scrollToSubstring(int startIndex, int endIndex) override
     {
         setCursorPosition(endIndex);
+        field()->repaint();
         setCursorPosition(startIndex);
     }
 
