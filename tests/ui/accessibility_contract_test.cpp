@@ -116,6 +116,11 @@ std::vector<Request> commonRequests()
              i.setText(QAccessible::Name, "Другое имя");
              return i.text(QAccessible::Name) + u'|' + w.accessibleName();
          }},
+        {"set help",
+         [](QAccessibleInterface& i, QWidget&) {
+             i.setText(QAccessible::Help, "Справка");
+             return i.text(QAccessible::Help) + u'|' + i.text(QAccessible::Value);
+         }},
         {"child count", [](QAccessibleInterface& i, QWidget&) { return QString::number(i.childCount()); }},
         {"actions",
          [](QAccessibleInterface& i, QWidget&) {
