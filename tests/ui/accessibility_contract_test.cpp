@@ -498,6 +498,8 @@ TEST_F(AccessibilityContractTest, CharactersOfRightToLeftAndMixedTextsAreWhereTh
     }
 }
 
+namespace {
+
 // Where a field's text begins, in its coordinates, found as a user's
 // clicks find it: the least x that puts the caret past the first
 // character, less that distance in the text laid out alone.
@@ -513,6 +515,8 @@ int textOrigin(QLineEdit& edit, const QTextLine& alone)
     return firstPast([&](int x) { return edit.cursorPositionAt(QPoint(x, y)); }) -
            firstPast([&](int x) { return alone.xToCursor(x); });
 }
+
+}  // namespace
 
 // A style may draw the caret wider than a pixel, which widens the
 // rectangle Qt gives for it; the characters stay where the field draws
