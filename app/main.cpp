@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/main_window.h"
-#include "ui/program_end.h"
-#include "ui/program_start.h"
+#include "ui/window/main_window.h"
+#include "app/program_end.h"
+#include "app/program_start.h"
 
 int main(int argc, char* argv[])
 {

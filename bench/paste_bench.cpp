@@ -27,8 +27,8 @@
 #include <cstring>
 
 #include "calc/roots.h"
-#include "ui/application_setup.h"
-#include "ui/main_window.h"
+#include "ui/window/application_setup.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

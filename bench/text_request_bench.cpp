@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ui/application_setup.h"
-#include "ui/main_window.h"
+#include "ui/window/application_setup.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/accessibility/announce.h"
 #include "ui/accessibility/equation_line.h"
 #if !KORNEMER_QT_ANNOUNCES
-#include "ui/accessibility/notification.h"
+#include "ui/accessibility/result_announcer.h"
 #endif
 
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/fault_report.h"
+#include "ui/fault/fault_report.h"
 
 namespace {
 

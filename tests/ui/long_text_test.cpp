@@ -7,7 +7,7 @@
 #include <QStyleHints>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/long_text.h"
+#include "ui/controls/long_text.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "calc/number_text.h"
 #include "calc/roots.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/control_font.h"
-#include "ui/layout_table.h"
-#include "ui/twips.h"
+#include "ui/layout/control_font.h"
+#include "ui/layout/layout_table.h"
+#include "ui/layout/twips.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "ui/application_setup.h"
+#include "ui/window/application_setup.h"
 
 int main(int argc, char* argv[])
 {

@@ -4,7 +4,7 @@
 // Twips become the nearest whole pixel at the screen's logical DPI.
 #include <gtest/gtest.h>
 
-#include "ui/twips.h"
+#include "ui/layout/twips.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 // Sends one key event as the keyboard makes it: a key of the keyboard
 // carries a scan code (0: made by a program), and Space its text.

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #if !KORNEMER_QT_ANNOUNCES
-#include "ui/accessibility/notification.h"
+#include "ui/accessibility/result_announcer.h"
 #endif
 
 namespace ui {

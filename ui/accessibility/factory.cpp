@@ -13,28 +13,28 @@
 #include "ui/accessibility/field_accessible.h"
 #include "ui/accessibility/label_accessible.h"
 #if !KORNEMER_QT_ANNOUNCES
-#include "ui/accessibility/notification.h"
+#include "ui/accessibility/result_announcer.h"
 #endif
 #include "ui/accessibility/window_accessible.h"
-#include "ui/main_window.h"
 
 namespace ui {
 namespace {
 
 // Qt asks for each class of an object's class chain in turn, most derived
 // first; nullptr leaves the class to Qt's own interfaces. Controls are the
-// window's when their parent is.
+// window's when their parent is. The window is known by its class name, so
+// that this layer needs nothing from the window it serves.
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
     if (className == u"ui::MainWindow")
-        return createWindowAccessible(static_cast<MainWindow*>(object));
+        return createWindowAccessible(static_cast<QWidget*>(object));
     if (className == u"ui::EquationLine")
         return createEquationAccessible(static_cast<EquationLine*>(object));
 #if !KORNEMER_QT_ANNOUNCES
     if (className == u"ui::ResultAnnouncer")
         return createAnnouncerAccessible(static_cast<ResultAnnouncer*>(object));
 #endif
-    if (!qobject_cast<MainWindow*>(object->parent()))
+    if (!object->parent() || !object->parent()->inherits("ui::MainWindow"))
         return nullptr;
     if (className == u"QLabel")
         return createLabelAccessible(static_cast<QLabel*>(object));

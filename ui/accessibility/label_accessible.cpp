@@ -11,7 +11,7 @@
 #include "ui/accessibility/measured_line.h"
 #include "ui/accessibility/pass_cache.h"
 #include "ui/accessibility/text_interface.h"
-#include "ui/label_text.h"
+#include "ui/accessibility/label_text.h"
 
 namespace ui {
 namespace {

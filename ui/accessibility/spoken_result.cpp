@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "ui/layout_table.h"
+#include "ui/layout/layout_table.h"
 
 namespace ui {
 namespace {

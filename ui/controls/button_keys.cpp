@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/button_keys.h"
+#include "ui/controls/button_keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/field_words.h"
+#include "ui/controls/field_words.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/label_text.h"
+#include "ui/accessibility/label_text.h"
 
 #include <QLabel>
 #include <QStyle>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/twips.h"
+#include "ui/layout/twips.h"
 
 #include <QtMath>
 

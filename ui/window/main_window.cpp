@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,10 +12,10 @@
 #include "ui/accessibility/button_accessible.h"
 #include "ui/accessibility/equation_line.h"
 #include "ui/accessibility/spoken_result.h"
-#include "ui/app_icon.h"
-#include "ui/fault_guard.h"
-#include "ui/layout_builder.h"
-#include "ui/layout_table.h"
+#include "ui/window/app_icon.h"
+#include "ui/fault/fault_guard.h"
+#include "ui/window/layout_builder.h"
+#include "ui/layout/layout_table.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/layout_builder.h"
+#include "ui/window/layout_builder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "ui/accessibility/field_focus.h"
-#include "ui/alert_strip.h"
-#include "ui/button_keys.h"
-#include "ui/control_font.h"
-#include "ui/field_words.h"
-#include "ui/focus_ring.h"
-#include "ui/layout_table.h"
-#include "ui/long_text.h"
-#include "ui/twips.h"
+#include "ui/controls/alert_strip.h"
+#include "ui/controls/button_keys.h"
+#include "ui/layout/control_font.h"
+#include "ui/controls/field_words.h"
+#include "ui/controls/focus_ring.h"
+#include "ui/layout/layout_table.h"
+#include "ui/controls/long_text.h"
+#include "ui/layout/twips.h"
 
 namespace ui {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/fault_report.h"
+#include "ui/fault/fault_report.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -10,9 +10,9 @@
 
 #include <optional>
 
-#include "ui/button_keys.h"
-#include "ui/control_font.h"
-#include "ui/layout_table.h"
+#include "ui/controls/button_keys.h"
+#include "ui/layout/control_font.h"
+#include "ui/layout/layout_table.h"
 
 namespace ui {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/control_font.h"
+#include "ui/layout/control_font.h"
 
 #include <QStringList>
 

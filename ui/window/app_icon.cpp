@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/app_icon.h"
+#include "ui/window/app_icon.h"
 
 #include <QImage>
 #include <QPixmap>
 
-#include "ui/icon_pixels.h"
+#include "ui/window/icon_pixels.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/contrast.h"
+#include "ui/controls/contrast.h"
 
 #include <QPalette>
 

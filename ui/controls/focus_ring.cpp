@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/focus_ring.h"
+#include "ui/controls/focus_ring.h"
 
 #include <QEvent>
 #include <QObject>
@@ -11,7 +11,7 @@
 
 #include <initializer_list>
 
-#include "ui/contrast.h"
+#include "ui/controls/contrast.h"
 
 namespace ui {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "calc/fault.h"
-#include "ui/fault_report.h"
+#include "ui/fault/fault_report.h"
 
 class QWidget;
 

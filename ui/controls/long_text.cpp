@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/long_text.h"
+#include "ui/controls/long_text.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/alert_strip.h"
+#include "ui/controls/alert_strip.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "ui/contrast.h"
+#include "ui/controls/contrast.h"
 
 namespace ui {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/program_start.h"
+#include "app/program_start.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "ui/accessibility/bus_join.h"
-#include "ui/application_setup.h"
+#include "ui/window/application_setup.h"
 
 namespace ui {
 namespace {

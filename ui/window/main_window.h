@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "ui/layout_builder.h"
+#include "ui/window/layout_builder.h"
 
 namespace ui {
 

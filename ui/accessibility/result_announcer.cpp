@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/accessibility/notification.h"
+#include "ui/accessibility/result_announcer.h"
 
 #include <QAccessible>
 

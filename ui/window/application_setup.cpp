@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/application_setup.h"
+#include "ui/window/application_setup.h"
 
 #include <QGuiApplication>
 
 #include "ui/accessibility/factory.h"
-#include "ui/app_icon.h"
-#include "ui/control_font.h"
+#include "ui/window/app_icon.h"
+#include "ui/layout/control_font.h"
 
 namespace ui {
 

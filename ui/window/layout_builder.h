@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "ui/layout_table.h"
+#include "ui/layout/layout_table.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Корнемер developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/program_end.h"
+#include "app/program_end.h"
 
 #include <cstdio>
 #include <cstdlib>
