@@ -95,7 +95,7 @@ bool displayNamed(const QString& plugin)
 // finds it.
 QString waylandSocket()
 {
-    const QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("wayland-0")
+    QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("wayland-0")
                                                                          : qEnvironmentVariable("WAYLAND_DISPLAY");
     if (name.startsWith(u'/') || qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return name;
@@ -199,7 +199,7 @@ void releaseHeldMessages()
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
     previousHandler = qInstallMessageHandler(holdWhileStarting);
-    joinAccessibilityBusWhenItAppears();
+    joinLateScreenReaders();
     auto application = std::make_unique<QApplication>(argc, argv);
     releaseHeldMessages();
     setUpApplication();

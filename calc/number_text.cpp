@@ -234,9 +234,6 @@ constexpr int kExponentFormDigits = kRootTextDigits - 2;
 constexpr int kLeastFixedOrder = kExponentFormDigits - kRootTextDigits;
 constexpr int kMostFixedOrder = kRootTextDigits - 2;
 
-// Any single times one of these is exact in double: 5^8 * 2^24 < 2^53.
-constexpr std::array<double, kRootTextDigits> kExactPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-
 int countDigits(std::string_view text)
 {
     return static_cast<int>(std::count_if(text.begin(), text.end(), isDigit));
@@ -276,33 +273,18 @@ std::string fittedText(float value, int order)
         return std::string(text.data(), out);
     }
     // kRootTextDigits digits from the first significant one, or from the
-    // units' place below 1. Scaling by at most 10^8 is exact, so one
-    // rounding to an integer, to even as the floating-point default, is
-    // the only one.
-    int fraction = kRootTextDigits - 1 - std::max(order, 0);
-    const double units = std::nearbyint(static_cast<double>(std::fabs(value)) *
-                                        kExactPowersOfTen[static_cast<std::size_t>(fraction)]);
-    std::array<char, kRootTextDigits + 1> digits;
-    auto count = static_cast<int>(
-        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(units)).ptr -
-        digits.data());
-    if (count > kRootTextDigits) {  // rounded up to the next order: its last digit is a 0
-        --count;
-        --fraction;
-    }
-    const int whole = count - fraction;
-    if (whole <= 0) {
-        *out++ = '0';
-        *out++ = ',';
-        out = std::fill_n(out, -whole, '0');
-        out = std::copy_n(digits.data(), count, out);
-    } else {
-        out = std::copy_n(digits.data(), whole, out);
-        if (fraction > 0) {
-            *out++ = ',';
-            out = std::copy_n(digits.data() + whole, fraction, out);
-        }
-    }
+    // units' place below 1, exactly rounded from the single (to_chars rounds
+    // the exact value, ties to even). From order 1 on, a carry into the next
+    // order would add a digit, whose place the last one gives up; only
+    // orders below 1 come here (from 1 on a single's shortest text fits),
+    // where 0,99999999... rounds to 1,00000000, as many digits.
+    const double magnitude = std::fabs(value);
+    const int fraction = kRootTextDigits - 1 - std::max(order, 0);
+    char* const first = out;
+    out = std::to_chars(first, end, magnitude, std::chars_format::fixed, fraction).ptr;
+    if (countDigits(std::string_view(first, static_cast<std::size_t>(out - first))) > kRootTextDigits)
+        out = std::to_chars(first, end, magnitude, std::chars_format::fixed, fraction - 1).ptr;
+    std::replace(first, out, '.', ',');
     return std::string(text.data(), out);
 }
 

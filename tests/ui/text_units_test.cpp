@@ -143,9 +143,9 @@ TEST_P(TextUnitsTest, CharactersAndWordsAreTheSameForTheScreenReaderAndTheCaret)
         backward.push_back(0);
     EXPECT_EQ(caretStops(text1, static_cast<int>(text.size()), Qt::Key_Left, Qt::ControlModifier), backward);
     std::vector<int> forward;
-    for (const int start : wordStarts) {
-        if (start > 0)
-            forward.push_back(start);
+    for (const int wordStart : wordStarts) {
+        if (wordStart > 0)
+            forward.push_back(wordStart);
     }
     forward.push_back(static_cast<int>(text.size()));
     EXPECT_EQ(caretStops(text1, 0, Qt::Key_Right, Qt::ControlModifier), forward);

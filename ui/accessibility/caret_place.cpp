@@ -46,8 +46,9 @@ int measuredPadding()
 
 QPoint caretPlace(const QLineEdit& field)
 {
+    // The padding is measured once, on the first call; the rectangle is
+    // asked on every call, and for a long text that costs milliseconds.
     static const int padding = measuredPadding();
-    // Asked once: for a long text it costs milliseconds.
     return field.inputMethodQuery(Qt::ImCursorRectangle).toRect().topLeft() + QPoint(padding, 0);
 }
 

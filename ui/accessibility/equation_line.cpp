@@ -33,6 +33,9 @@ public:
     explicit EquationAccessible(EquationLine* line) : LeafAccessible(line) {}
 
     QAccessible::Role role() const override { return QAccessible::StaticText; }
+    // The Text interface's text by offsets, which this class's text by kind
+    // would hide.
+    using TextReading::text;
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? line()->text() : QString(); }
     QRect rect() const override { return line()->rect(); }
 

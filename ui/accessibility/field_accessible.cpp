@@ -78,6 +78,10 @@ class FieldAccessible : public QAccessibleWidget, public TextReading, public QAc
 public:
     explicit FieldAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
 
+    // The Text interface's text by offsets, which this class's text by kind
+    // would hide.
+    using TextReading::text;
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)

@@ -29,6 +29,7 @@ public:
         return state;
     }
 
+    using TextReading::text;  // by offsets, which text by kind would hide
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && !hasOwnName())
@@ -100,8 +101,8 @@ private:
             const LabelTextPlace place = labelTextPlace(label, text);
             if ((place.alignment & Qt::AlignLeft) && (place.alignment & Qt::AlignTop))
                 return place.area;
-            return label.style()->itemTextRect(label.fontMetrics(), place.area, place.alignment, label.isEnabled(),
-                                               text);
+            return label.style()->itemTextRect(label.fontMetrics(), place.area,
+                                               static_cast<int>(place.alignment.toInt()), label.isEnabled(), text);
         }
         static MeasuredLine measure(const QLabel& label, const QString& text, const QRect& rect)
         {

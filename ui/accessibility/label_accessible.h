@@ -11,8 +11,8 @@ class QLabel;
 namespace ui {
 
 // Like Qt's own label interface (role, name, read-only, the label-for
-// relation of its buddy), plus the Text interface, which Qt 6.4 gives no
-// label. A label read by a name of its own keeps no Text interface: its text
+// relation of its buddy), plus the Text interface, which Qt gives no label
+// (6.4, 6.8 and 6.11 alike). A label read by a name of its own keeps no Text interface: its text
 // would contradict the name (the exponent "2" is read "в квадрате"). A part
 // of the equation line is hidden: the line is read as one text.
 QAccessibleInterface* createLabelAccessible(QLabel* label);

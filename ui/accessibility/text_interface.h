@@ -18,9 +18,11 @@ public:
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
 
-    // Qt's own versions loop for ever in QTextBoundaryFinder::toNextBoundary
-    // (Qt 6.4 and 6.8): at the end of a text, and at a text that begins with
-    // a character outside any word such as '-'. These never call it.
+    // Qt's own textAtOffset loops for ever in its scan for a boundary (Qt
+    // 6.4 and 6.8): at the end of a text, and at a text that begins with a
+    // character outside any word such as '-'. These three answer from the
+    // window's own boundaries, one pass at most, so that the pieces before,
+    // at and after an offset agree on what a word is.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                              int* endOffset) const override;
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,

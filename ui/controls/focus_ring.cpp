@@ -17,7 +17,7 @@ namespace ui {
 namespace {
 
 // The highlight colour, lightened in a dark palette and darkened in a light
-// one (the other way where that falls short) until it stands at least 3:1
+// one (the other way where that falls short) until it stands at least 3.5:1
 // against every colour an unfocused control shows at its edge (its frame,
 // its face and the style's shading of it, the window around it), with a
 // margin for shades between them; the palette's text colour where neither
