@@ -62,7 +62,7 @@ void reportFault(QWidget* window, const calc::CalcFault& fault)
     box.setFont(font);
     box.setInformativeText(QStringLiteral("Программа будет закрыта."));
     box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
+    // exec() makes it application-modal.
     // Only a keystroke that begins while the report shows dismisses it: the
     // key that opened it, held, would otherwise press OK with its repeats.
     pressOnKeys(*qobject_cast<QPushButton*>(box.button(QMessageBox::Ok)), ButtonKeys::PressAndEscape);

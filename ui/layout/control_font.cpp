@@ -18,10 +18,7 @@ QFont controlFont(qreal points, bool bold)
 {
     QFont font(QString::fromLatin1(kControlFace));
     font.setPointSizeF(points);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);  // upright, plain: a new QFont's own
     return font;
 }
 

@@ -51,9 +51,10 @@ QLabel* createLabel(const ControlRow& row, QWidget& window)
 QPushButton* createButton(const ControlRow& row, QWidget& window)
 {
     auto* button = new QPushButton(QString::fromUtf8(row.text), &window);
-    button->setAutoDefault(false);  // Enter in a field presses nothing
-    button->setDefault(false);
-    pressOnKeys(*button);  // but Space or Enter on the focused button presses it, once a keystroke
+    // Outside a dialog a button is never a default one, so Enter in a field
+    // presses nothing; Space or Enter on the focused button presses it, once
+    // a keystroke.
+    pressOnKeys(*button);
     return button;
 }
 
