@@ -10,7 +10,7 @@ namespace ui {
 QString waylandSocket()
 {
     const QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("wayland-0")
-                                                                         : qEnvironmentVariable("WAYLAND_DISPLAY");
+                                                                        : qEnvironmentVariable("WAYLAND_DISPLAY");
     if (name.startsWith(u'/') || qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return name;
     return qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + name;

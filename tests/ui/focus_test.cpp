@@ -3,8 +3,8 @@
 
 // Keyboard focus: which controls take it and the order Tab walks.
 #include <QDialog>
-#include <QSignalSpy>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 
@@ -362,14 +362,16 @@ TEST_F(FocusTest, InputQueuedBehindATabEndsAsInputGivenOneAtATime)
     const TypedAhead cases[] = {
         {"a sign into an empty field", {"1", "", ""}, keys({tab, "-3"}), {"1", "-3", ""}, "Text2", ""},
         {"over the text Tab selects", {"1", "7", "2"}, keys({tab, "-3"}), {"1", "-3", "2"}, "Text2", ""},
-        {"three coefficients in a row", {"", "", ""}, keys({"1", tab, "-3", tab, "2"}), {"1", "-3", "2"}, "Text3",
-         ""},
+        {"three coefficients in a row", {"", "", ""}, keys({"1", tab, "-3", tab, "2"}), {"1", "-3", "2"}, "Text3", ""},
         {"Home after Tab", {"1", "25", ""}, keys({tab, home, "-"}), {"1", "-25", ""}, "Text2", ""},
-        {"a click after Tab", {"1", "25", ""}, keys({tab, clickInto("Text2"), "-"}), {"1", "-25", ""}, "Text2",
-         ""},
+        {"a click after Tab", {"1", "25", ""}, keys({tab, clickInto("Text2"), "-"}), {"1", "-25", ""}, "Text2", ""},
         // The field hears of no key before the click.
-        {"a click with Tab still down", {"1", "25", ""}, keys({tabDown, clickInto("Text2"), "-"}), {"1", "-25", ""},
-         "Text2", ""},
+        {"a click with Tab still down",
+         {"1", "25", ""},
+         keys({tabDown, clickInto("Text2"), "-"}),
+         {"1", "-25", ""},
+         "Text2",
+         ""},
         {"Tab, Tab and back", {"1", "2", "3"}, keys({tab, tab, backtab, "5"}), {"1", "5", "3"}, "Text2", ""},
         {"the last Tab still selects", {"1", "2", "3"}, keys({tab, "9", tab}), {"1", "9", "3"}, "Text3", "3"},
     };
@@ -419,7 +421,6 @@ TEST_F(FocusTest, InputQueuedBehindATabEndsAsInputGivenOneAtATime)
         }
     }
 }
-
 
 // The focus indicator, pixel by pixel against the same control unfocused:
 // along every edge, the outer two pixels (in device pixels, scaled with the
