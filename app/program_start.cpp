@@ -10,11 +10,13 @@
 #include <QString>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 
+#include "app/display_lost.h"
+#include "app/display_names.h"
+#include "app/standard_error.h"
 #include "ui/accessibility/bus_join.h"
 #include "ui/window/application_setup.h"
 
@@ -91,21 +93,9 @@ bool displayNamed(const QString& plugin)
            (platform == QLatin1StringView("Wayland") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
 }
 
-// The path of the Wayland socket a client connects to, as libwayland
-// finds it.
-QString waylandSocket()
-{
-    QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("wayland-0")
-                                                                         : qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (name.startsWith(u'/') || qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return name;
-    return qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + name;
-}
-
 [[noreturn]] void exitSaying(const QString& line, int status)
 {
-    std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
-    std::fflush(stderr);
+    writeErrorLine(line.toLocal8Bit());
     std::_Exit(status);
 }
 
@@ -194,10 +184,20 @@ void releaseHeldMessages()
     replayHeldMessages(qt_message_output);
 }
 
+// Under the start's own handler, for the program's whole run: a lost
+// display ends with a status of its own, and a broken standard error
+// changes no status.
+void handleMessagesForEveryEnd()
+{
+    writeQtMessagesWithoutPipeSignal();
+    endWhenTheDisplayIsLost();
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
+    handleMessagesForEveryEnd();
     previousHandler = qInstallMessageHandler(holdWhileStarting);
     joinLateScreenReaders();
     auto application = std::make_unique<QApplication>(argc, argv);

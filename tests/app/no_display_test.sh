@@ -11,11 +11,13 @@
 # (the display) or 3 (the plugin), not by Qt's abort. A plugin that is there
 # but does not load is neither: then Qt's own lines and Qt's abort. Where
 # Qt falls back from Wayland to X11, the window opens and Qt's lines on the
-# failed plugin still reach standard error. Plugins
+# failed plugin still reach standard error. With standard error a pipe
+# whose reader has gone, each status is the same. Plugins
 # go missing in a copy of the program whose qt.conf names a plugin folder of
 # its own. Run on an X display (tests/x11/xvfb_run.sh).
 #   usage: no_display_test.sh KORNEMER QT_XCB_PLUGIN
 set -uo pipefail
+source "$(dirname "$0")/broken_pipe.sh"
 program=$1
 xcb_plugin=$2
 work=$(mktemp -d)
@@ -38,12 +40,15 @@ only_xcb=$(with_plugins only_xcb "$xcb_plugin")
 no_plugins=$(with_plugins no_plugins)
 
 # Runs a command (env's arguments: settings, then the program) in a
-# session that names neither platform; checks its status and its one line.
+# session that names neither platform; checks its status and its one line,
+# and that with standard error a pipe whose reader has gone the status is
+# the same.
 expect_line() {
     local what=$1 expected_status=$2 expected=$3 status
     shift 3
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/run" \
-        timeout 30 env "$@" >/dev/null 2>"$errors"
+    local session=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/run"
+        timeout 30 env "$@")
+    "${session[@]}" >/dev/null 2>"$errors"
     status=$?
     if [ "$status" -ne "$expected_status" ] || [ "$(wc -l <"$errors")" -ne 1 ] ||
         [ "$(cat "$errors")" != "$expected" ]; then
@@ -53,6 +58,12 @@ expect_line() {
         failed=1
     else
         echo "$what: status $status, $(cat "$errors")"
+    fi
+    with_broken_standard_error "${session[@]}" >/dev/null
+    status=$?
+    if [ "$status" -ne "$expected_status" ]; then
+        echo "$what, standard error a broken pipe: status $status (expected $expected_status)" >&2
+        failed=1
     fi
 }
 
@@ -125,5 +136,12 @@ if [ "$status" -ne 134 ] || grep -q 'kornemer:' "$errors" ||
     failed=1
 else
     echo "a broken xcb plugin: status 134, Qt's own lines"
+fi
+# Qt's lines into a broken pipe: its abort all the same.
+with_broken_standard_error env LD_LIBRARY_PATH="$work" timeout 30 "$program" >/dev/null
+status=$?
+if [ "$status" -ne 134 ]; then
+    echo "a broken xcb plugin, standard error a broken pipe: status $status (expected 134)" >&2
+    failed=1
 fi
 exit "$failed"

@@ -9,7 +9,10 @@ Cyrillic letters, U+2212), Backspace, Delete, the arrows, Home, End,
 Ctrl+A, cut, copy and paste (the clipboard holding short, long and
 multi-line texts), Ctrl+Z, Tab and Shift+Tab, clicks into the fields, on
 the button and on labels, Space, Return and the keypad's Enter on the
-button, Return and Enter in a field.
+button, Return and Enter in a field, and keys typed ahead of a busy
+window: behind a slow paste, Tabs and Shift+Tabs with numbers typed into
+the fields they reach, then a press of the button, all queued at 10 ms a
+key.
 
 The model knows only the window's rules:
   - the focus: Text1 at the start; Tab and Shift+Tab go round Text1, Text2,
@@ -20,6 +23,8 @@ The model knows only the window's rules:
     pasted line break); the labels are read through the equation line,
     which assistive technology reads in their place;
   - keys on the button change no field;
+  - keys typed ahead: Tab and Shift+Tab select a field's text, so a
+    number typed after them is all the field holds, whatever was queued;
   - korni1..korni3 change only on a press of the button, and then hold
     what calculateRoots makes of the three texts (asked of the engine
     itself, roots_oracle), or the report names the fault's kind, the
@@ -37,6 +42,7 @@ new roots; presses that would only fault, ending the program, are rarer.
   KORNEMER_RANDOM_SEED     the seed (else a fresh one, printed)
   KORNEMER_RANDOM_ACTIONS  how many actions (300)
   KORNEMER_RANDOM_VERBOSE  1: print each action and the fields after it
+  KORNEMER_RANDOM_TYPE_AHEAD  the weight of typing ahead of a busy window (2)
 Needs DISPLAY and a session bus with the accessibility bus
 (random_window_test.sh provides them).
 """
@@ -62,6 +68,7 @@ BUTTON = 3
 EQUATION = (None, "X", "в квадрате", "+", None, "X", "+", None, "=", "0")
 FAULT_STATUS = 1
 VERBOSE = os.environ.get("KORNEMER_RANDOM_VERBOSE") == "1"  # each action and the fields after it
+TYPE_AHEAD_WEIGHT = float(os.environ.get("KORNEMER_RANDOM_TYPE_AHEAD") or 2)
 PATIENCE_S = 30  # for anything the program must do; a loaded machine is slow
 KEY_REPEAT_GAP_S = 0.15  # kKeyRepeatGapMs: a button takes a second tap sooner for a repeat
 KEY_HOLD_S = 0.4  # a key held a little long, under X's delay before it repeats
@@ -71,6 +78,10 @@ LATIN = "abcdxyzABCXYZ"
 CYRILLIC = "абвгджзийхЖЁЯХ"
 ALPHABET = DIGITS * 3 + "+-−,.eE  " + LATIN + CYRILLIC
 NUMBERS = ("1", "2", "-1", "-3", "0,5", "12,5", "−2,5", "+4", ".5", "5.", "1e3", "1E-3", "-7", " 2 ", "10")
+# Typed ahead of a busy window: a paste this long keeps it busy for about
+# as long as the keys behind it take to send.
+SLOW_PASTE = "1" + "\u00a0" * 1_000_000
+TYPE_AHEAD_DELAY_MS = 10
 # Numbers at the edges: zero, overflow, underflow.
 EDGES = ("0", "-0", "0,0", "1e39", "3,4e38", "3.40282357e38", "-1e20", "1e-45", "7e-46", "1e-30")
 
@@ -393,7 +404,8 @@ class Run:
             choices += [(pressing(20, 2, 4, 1), "press key"), (2, "type"), (2, "field key")]
         else:
             choices += [(5 if news else 15, "type"), (12, "field key"), (3, "select all"),
-                        (8 if number else 40, "retype"), (3, "cut"), (2, "enter in field")]
+                        (8 if number else 40, "retype"), (3, "cut"), (2, "enter in field"),
+                        (TYPE_AHEAD_WEIGHT, "type ahead")]
         total = sum(weight for weight, _ in choices)
         pick = self.rng.uniform(0, total)
         for weight, name in choices:
@@ -488,13 +500,48 @@ class Run:
             return f"{key} held on Command1", lambda: xdotool(*hold), ("press", key)
         return f"{key} on Command1", lambda: xdotool("key", key), ("press", key)
 
+    def action_type_ahead(self, _):
+        """Behind a slow paste into the focused field: Ctrl+A and a number
+        over what it pasted, then Tabs and Shift+Tabs, with a number typed
+        into some fields they reach, on to the button, and a press, each key
+        10 ms after the last, sent while the window takes the paste in.
+        What the fields must hold is known before: a Tab selects a field's
+        text, so a number typed after it replaces it."""
+        fields = list(self.window.snapshot()["fields"])
+        place = self.focus
+        typed = self.number_keyed()
+        fields[place] = typed
+        keys = ["ctrl+a"] + keyed(typed)
+        for move in range(self.rng.randint(1, 6)):
+            back = self.rng.random() < 0.3
+            place = (place + (3 if back else 1)) % 4
+            keys.append("shift+Tab" if back else "Tab")
+            if place != BUTTON and self.rng.random() < 0.7:
+                typed = self.number_keyed()
+                fields[place] = typed
+                keys += keyed(typed)
+        while place != BUTTON:
+            place = (place + 1) % 4
+            keys.append("Tab")
+        keys.append(self.rng.choice(("space", "Return")))
+
+        def perform():
+            self.screen.set_clipboard(SLOW_PASTE)
+            xdotool("key", "--delay", str(TYPE_AHEAD_DELAY_MS), "ctrl+v", *keys)
+        return (f"behind a paste of {len(SLOW_PASTE)} characters: {' '.join(keys)}", perform,
+                ("typed ahead", fields))
+
+    def number_keyed(self):
+        """A number whose characters all have a key of their own."""
+        return self.rng.choice([n for n in NUMBERS + EDGES if all(c in KEY_NAMES for c in n)])
+
     # -- one step ----------------------------------------------------------------
 
     def act(self, state):
         description, perform, (kind, detail) = self.choose(state)
         self.step += 1
         self.history.append(f"{self.step:5}  {description}")
-        if kind == "press" and detail != "click":
+        if kind == "typed ahead" or (kind == "press" and detail != "click"):
             # The button takes a key pressed again within its repeat gap for
             # the key still held, and shows it down until the keystroke
             # ends: wait until it is up. (Where the last press is not seen
@@ -511,6 +558,9 @@ class Run:
         if kind == "press":
             self.focus = BUTTON
             state = self.pressed(description)
+        elif kind == "typed ahead":
+            self.focus = BUTTON
+            state = self.pressed(description, expected_fields=detail)
         else:
             state = self.check(description, fields_before=unchanged)
         if VERBOSE:
@@ -518,13 +568,16 @@ class Run:
             print(f"{self.step:5}  {description:40.40}  {texts}", flush=True)
         return state
 
-    def pressed(self, description):
+    def pressed(self, description, expected_fields=None):
         # Once the button has the focus, every keystroke before the press
         # has reached the fields, and none after it can.
         def focused():
             state = self.window.snapshot()
             return state if state["focus"] == [BUTTON] or self.window.report() else None
         fields = wait_for(f"the focus on Command1 after {description}", focused)["fields"]
+        if expected_fields is not None and fields != expected_fields:
+            raise Failure(f"after {description}, the fields hold {short(fields)}, "
+                          f"typed were {short(expected_fields)}")
         outcome, detail = self.verdict(fields)
         self.counts["calculations"] += 1
         if outcome == "roots":
@@ -567,6 +620,15 @@ class Run:
         while self.step < self.budget:
             state = self.act(state)
         self.window.stop()
+
+
+# xdotool's names for the keys of the characters typed ahead.
+KEY_NAMES = dict({d: d for d in DIGITS}, **{"-": "minus", "+": "plus", ",": "comma", ".": "period",
+                                           "e": "e", "E": "E", " ": "space"})
+
+
+def keyed(text):
+    return [KEY_NAMES[c] for c in text]
 
 
 def short(value, limit=120):

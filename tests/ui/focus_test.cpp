@@ -3,13 +3,19 @@
 
 // Keyboard focus: which controls take it and the order Tab walks.
 #include <QDialog>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "tests/ui/wcag_contrast.h"
 #include "tests/ui/window_fixture.h"
@@ -299,6 +305,120 @@ TEST_F(FocusTest, AKeystrokeEndedAwayLeavesNothingHeld)
         sendKey(button(), QEvent::KeyRelease, way.key, way.modifiers, kScanCode);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !released->isActive(); }));
         EXPECT_FALSE(button()->isDown());
+    }
+}
+
+// One thing the user does: a key pressed and released (with its text), a
+// key only pressed, or a click near the left edge of a field.
+struct Input {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    const char* clicked = nullptr;
+    bool released = true;
+};
+
+const Input tab{Qt::Key_Tab, Qt::NoModifier, {}};
+const Input backtab{Qt::Key_Backtab, Qt::ShiftModifier, {}};
+const Input home{Qt::Key_Home, Qt::NoModifier, {}};
+const Input tabDown{Qt::Key_Tab, Qt::NoModifier, {}, nullptr, false};
+
+Input typed(QChar character)
+{
+    return {Qt::Key_unknown, Qt::NoModifier, QString(character), nullptr};
+}
+
+Input clickInto(const char* name)
+{
+    return {Qt::Key_unknown, Qt::NoModifier, {}, name};
+}
+
+struct TypedAhead {
+    const char* name;
+    QStringList before;
+    std::vector<Input> inputs;  // from Text1; a string's characters one key each
+    QStringList after;
+    const char* focus;
+    QString selected;  // in the focused field
+};
+
+// Keys and clicks queued behind a Tab, as when the user types ahead of a
+// busy window, end as the same ones given one at a time: each meets the
+// selection the Tab made.
+TEST_F(FocusTest, InputQueuedBehindATabEndsAsInputGivenOneAtATime)
+{
+    const auto keys = [](std::initializer_list<std::variant<Input, const char*>> parts) {
+        std::vector<Input> inputs;
+        for (const auto& part : parts) {
+            if (const auto* text = std::get_if<const char*>(&part)) {
+                for (const QChar character : QString::fromUtf8(*text))
+                    inputs.push_back(typed(character));
+            } else {
+                inputs.push_back(std::get<Input>(part));
+            }
+        }
+        return inputs;
+    };
+    const TypedAhead cases[] = {
+        {"a sign into an empty field", {"1", "", ""}, keys({tab, "-3"}), {"1", "-3", ""}, "Text2", ""},
+        {"over the text Tab selects", {"1", "7", "2"}, keys({tab, "-3"}), {"1", "-3", "2"}, "Text2", ""},
+        {"three coefficients in a row", {"", "", ""}, keys({"1", tab, "-3", tab, "2"}), {"1", "-3", "2"}, "Text3", ""},
+        {"Home after Tab", {"1", "25", ""}, keys({tab, home, "-"}), {"1", "-25", ""}, "Text2", ""},
+        {"a click after Tab", {"1", "25", ""}, keys({tab, clickInto("Text2"), "-"}), {"1", "-25", ""}, "Text2", ""},
+        // The field hears of no key before the click.
+        {"a click with Tab still down",
+         {"1", "25", ""},
+         keys({tabDown, clickInto("Text2"), "-"}),
+         {"1", "-25", ""},
+         "Text2",
+         ""},
+        {"Tab, Tab and back", {"1", "2", "3"}, keys({tab, tab, backtab, "5"}), {"1", "5", "3"}, "Text2", ""},
+        {"the last Tab still selects", {"1", "2", "3"}, keys({tab, "9", tab}), {"1", "9", "3"}, "Text3", "3"},
+    };
+    const auto post = [this](const Input& input) {
+        QWindow* target = window->windowHandle();
+        if (input.clicked) {
+            QWidget* clicked = field(input.clicked);
+            const QPointF at = clicked->mapTo(window.get(), QPointF(2, clicked->height() / 2.0));
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QCoreApplication::postEvent(target, new QMouseEvent(type, at, window->mapToGlobal(at), Qt::LeftButton,
+                                                                    type == QEvent::MouseButtonPress
+                                                                        ? Qt::MouseButtons(Qt::LeftButton)
+                                                                        : Qt::MouseButtons(Qt::NoButton),
+                                                                    Qt::NoModifier));
+            }
+            return;
+        }
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, input.key, input.modifiers, input.text));
+        if (input.released)
+            QCoreApplication::postEvent(target,
+                                        new QKeyEvent(QEvent::KeyRelease, input.key, input.modifiers, input.text));
+    };
+    // Posted events and the zero timers they start run in order; three
+    // rounds leave none of either.
+    const auto drain = [] {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+    };
+    for (const TypedAhead& example : cases) {
+        for (const bool queued : {false, true}) {
+            SCOPED_TRACE(std::string(example.name) + (queued ? ", queued" : ", one at a time"));
+            fill(example.before[0], example.before[1], example.before[2]);
+            field("Text1")->setFocus();
+            field("Text1")->end(false);
+            drain();
+            for (const Input& input : example.inputs) {
+                post(input);
+                if (!queued)
+                    drain();
+            }
+            drain();
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);  // a key left down
+            EXPECT_EQ(QStringList({field("Text1")->text(), field("Text2")->text(), field("Text3")->text()}),
+                      example.after);
+            EXPECT_EQ(focused(), example.focus);
+            EXPECT_EQ(field(example.focus)->selectedText(), example.selected);
+        }
     }
 }
 

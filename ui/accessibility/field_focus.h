@@ -13,7 +13,9 @@ namespace ui {
 // tells assistive technology of the focus. Orca then reads the selection
 // of a field it does not yet know is focused, the value before the name
 // ("2", "selected", "Коэффициент c text.", "2 selected."). The field
-// selects as before, as soon as Qt has told of the focus.
+// selects as before, as soon as Qt has told of the focus, and always
+// before the first key or click that follows the Tab, however many of
+// them were queued.
 void selectAfterFocusIsTold(QLineEdit& field);
 
 }  // namespace ui
