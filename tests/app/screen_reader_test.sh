@@ -18,6 +18,9 @@
 #                      (the window did not freeze)
 #   number_words       in each field, Ctrl+Left from its end and Ctrl+Right
 #                      back: each speaks the whole number, one word
+#   several_words      "1 -1e-3 2,5" in the first field: from its start each
+#                      Ctrl+Right, the first included, and from its end each
+#                      Ctrl+Left speaks the number it moved over
 #   back               Shift+Tab back through the fields: each is named, then
 #                      its value is spoken once
 # With orca_second, the program starts first, before any accessibility bus,
@@ -328,16 +331,16 @@ words() {
     done
 }
 
-# Ctrl+$1 in the field at index $2: the caret moves over its number in one
-# move, and Orca speaks the number whole, once, as the word it is
-# ("-1e-3", not "3", "-", "e", "1-").
-number_spoken_after() {
-    local value=${coefficients[$2]}
-    begin_step "Ctrl+$1 over ${field_names[$2]}'s '$value'"
+# Ctrl+$1 in the focused field: the caret moves over the word $2 in one
+# move, and Orca speaks it whole, once, as the word it is ("-1e-3", not
+# "3", "-", "e", "1-").
+word_spoken_after() {
+    local word=$2
+    begin_step "Ctrl+$1 over '$word'"
     with_control "$1"
-    wait_for_speech "(^| )$(literal "$value")[ .]*$" "the whole number, last"
+    wait_for_speech "(^| )$(literal "$word")[ .]*$" "the whole word, last"
     wait_for_silence
-    [ "$(occurrences "$value")" -eq 1 ] || fail "the number was spoken $(occurrences "$value") times"
+    [ "$(occurrences "$word")" -eq 1 ] || fail "the word was spoken $(occurrences "$word") times"
 }
 
 # In each field, Ctrl+Left from its end and Ctrl+Right back.
@@ -347,10 +350,32 @@ number_words() {
     for i in 0 1 2; do
         xdotool key End
         wait_for_silence
-        number_spoken_after Left $i
-        number_spoken_after Right $i
+        word_spoken_after Left "${coefficients[$i]}"
+        word_spoken_after Right "${coefficients[$i]}"
         begin_step "Tab from ${field_names[$i]}"
         tab_from $i
+    done
+}
+
+# The first field holding several numbers: from its start, Ctrl+Right over
+# each in turn, the first one included (Orca takes the word the caret
+# started in), then from its end Ctrl+Left back over each.
+several_words() {
+    local words=(1 -1e-3 2,5) i move
+    back_to_first_field
+    begin_step "typing '${words[*]}' into ${field_names[0]}"
+    xdotool key ctrl+a
+    xdotool type --delay 20 -- "${words[*]}"
+    for move in Home End; do
+        xdotool key $move
+        wait_for_silence
+        for i in 0 1 2; do
+            if [ $move = Home ]; then
+                word_spoken_after Right "${words[$i]}"
+            else
+                word_spoken_after Left "${words[$((2 - i))]}"
+            fi
+        done
     done
 }
 
@@ -404,7 +429,7 @@ last_result=
 while [ $# -gt 0 ]; do
     case $1 in
         press | hold) "$1" "$2" "$3"; shift 3 ;;
-        where_am_i | flat_review | words | number_words | back) "$1"; shift ;;
+        where_am_i | flat_review | words | number_words | several_words | back) "$1"; shift ;;
         *) echo "no step '$1'" >&2; exit 2 ;;
     esac
 done
