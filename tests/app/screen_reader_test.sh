@@ -7,10 +7,13 @@
 # fields and types the coefficients A, B and C; Orca must name each field
 # and the button. Then each STEP runs in turn, from the button and back to
 # it, and checks what Orca said:
-#   press KEY RESULT   KEY pressed on the button: one announcement of RESULT
+#   press KEY RESULT   KEY pressed on the button: one announcement of RESULT,
+#                      and RESULT flashed on the braille display
 #   hold KEY RESULT    KEY held down for 2 s, the keyboard repeating: still one
 #                      announcement (twice over)
-#   where_am_i         Orca's Where am I on the button repeats the last result
+#   where_am_i         Orca's Where am I on the button repeats the last result,
+#                      and (Orca 48 and later) shows it on the button's
+#                      braille line
 #   flat_review        the line above the button, in flat review, is the whole
 #                      equation as written, the square in its place
 #   words              in each field, moves by words at its end, inside and at
@@ -84,6 +87,8 @@ if [ "${1:-}" = orca_second ]; then
     shift
 fi
 announced_by=${KORNEMER_ANNOUNCED_BY:?how the program announces: notification or announcement}
+# Orca's release, its first number ("43.1"; "Orca version 48.1, ...").
+orca_release=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1)
 source "$(dirname "$0")/x11_session.sh"
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 # Speech-dispatcher's own configuration, playing through ALSA rather than
@@ -126,6 +131,13 @@ begin_step() {
 }
 # Whether Orca's log has, since the step began, a line with this text.
 logged() { tail -n +$((logged_before + 1)) "$orca_log" | grep -aF -- "$1" >/dev/null; }
+# What Orca showed on the braille display since the step began, a line
+# each, from its log's
+#   BRAILLE LINE:  'kornemer application Программа "Корнемер" frame Вычислить push button'
+braille_lines() { tail -n +$((logged_before + 1)) "$orca_log" | sed -nE "s/^.*BRAILLE LINE:  '(.*)'$/\1/p"; }
+# Whether one of them matches the extended regular expression $1.
+braille_showed() { braille_lines | grep -aE -- "$1" >/dev/null; }
+shown_in_braille() { braille_lines | sed "s/^/    '/; s/$/'/"; }
 heard() { all_utterances | tail -n +$((heard_before + 1)); }
 # Orca's words differ between its releases ("push button" or "button";
 # "notification" before the text or as an utterance of its own), so the
@@ -194,7 +206,7 @@ announced_once() {
     local result=$1
     case $announced_by in
         notification)
-            wait_for_speech "notification $(literal "$result")" "the result, as a notification" ;;
+            wait_for_speech "notification\.? $(literal "$result")" "the result, as a notification" ;;
         announcement)
             wait_for_speech "$(literal "$result")" "the result"
             logged "EVENT MANAGER: object:announcement for" ||
@@ -208,6 +220,9 @@ announced_once() {
     esac
     wait_for_silence
     [ "$(occurrences "$result")" -eq 1 ] || fail "the result was announced $(occurrences "$result") times"
+    # On the braille display the result is flashed as a message of its own.
+    wait_until "the result on the braille display" 10 braille_showed "^$(literal "$result")\$" ||
+        fail "the result did not reach the braille display; it showed:"$'\n'"$(shown_in_braille)"
     last_result=$result
 }
 
@@ -237,6 +252,12 @@ hold() {
 where_am_i() {
     begin_step where_am_i
     xdotool key KP_Enter
+    # Orca 48 and later show a button's description after it on its braille
+    # line; Orca 43 only in place of a missing name, never for this button.
+    if [ "$orca_release" -ge 48 ]; then
+        wait_until "the button's braille line" 10 braille_showed "(^| )$button_spoken $(literal "$last_result")\$" ||
+            fail "the button's braille line lacks the last result; it showed:"$'\n'"$(shown_in_braille)"
+    fi
     wait_for_speech "$button_spoken.*$(literal "$last_result")" \
         "the button and then the last result (was a change of its description told?)"
     wait_for_silence
