@@ -89,6 +89,7 @@ fi
 announced_by=${KORNEMER_ANNOUNCED_BY:?how the program announces: notification or announcement}
 # Orca's release, its first number ("43.1"; "Orca version 48.1, ...").
 orca_release=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1)
+[ -n "$orca_release" ] || { echo "orca --version names no release" >&2; exit 1; }
 source "$(dirname "$0")/x11_session.sh"
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 # Speech-dispatcher's own configuration, playing through ALSA rather than
