@@ -216,7 +216,7 @@ announced_once() {
             # taken in the button's focus, told again after each result; a
             # loaded machine can hold that event back past the next key.
             wait_until "Orca to take in the button's focus again" 20 \
-                logged "Clearing AT-SPI cache on [button: 'Вычислить']" ||
+                logged "Clearing AT-SPI cache on [button: 'Вычислить'" ||
                 fail "Orca was not told the button's focus again after the result" ;;
     esac
     wait_for_silence
