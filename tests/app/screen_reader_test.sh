@@ -7,10 +7,13 @@
 # fields and types the coefficients A, B and C; Orca must name each field
 # and the button. Then each STEP runs in turn, from the button and back to
 # it, and checks what Orca said:
-#   press KEY RESULT   KEY pressed on the button: one announcement of RESULT
+#   press KEY RESULT   KEY pressed on the button: one announcement of RESULT,
+#                      and RESULT flashed on the braille display
 #   hold KEY RESULT    KEY held down for 2 s, the keyboard repeating: still one
 #                      announcement (twice over)
-#   where_am_i         Orca's Where am I on the button repeats the last result
+#   where_am_i         Orca's Where am I on the button repeats the last result,
+#                      and (Orca 48 and later) shows it on the button's
+#                      braille line
 #   flat_review        the line above the button, in flat review, is the whole
 #                      equation as written, the square in its place
 #   words              in each field, moves by words at its end, inside and at
@@ -18,6 +21,9 @@
 #                      (the window did not freeze)
 #   number_words       in each field, Ctrl+Left from its end and Ctrl+Right
 #                      back: each speaks the whole number, one word
+#   several_words      "1 -1e-3 2,5" in the first field: from its start each
+#                      Ctrl+Right, the first included, and from its end each
+#                      Ctrl+Left speaks the number it moved over
 #   back               Shift+Tab back through the fields: each is named, then
 #                      its value is spoken once
 # With orca_second, the program starts first, before any accessibility bus,
@@ -81,6 +87,9 @@ if [ "${1:-}" = orca_second ]; then
     shift
 fi
 announced_by=${KORNEMER_ANNOUNCED_BY:?how the program announces: notification or announcement}
+# Orca's release, its first number ("43.1"; "Orca version 48.1, ...").
+orca_release=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1)
+[ -n "$orca_release" ] || { echo "orca --version names no release" >&2; exit 1; }
 source "$(dirname "$0")/x11_session.sh"
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 # Speech-dispatcher's own configuration, playing through ALSA rather than
@@ -123,6 +132,13 @@ begin_step() {
 }
 # Whether Orca's log has, since the step began, a line with this text.
 logged() { tail -n +$((logged_before + 1)) "$orca_log" | grep -aF -- "$1" >/dev/null; }
+# What Orca showed on the braille display since the step began, a line
+# each, from its log's
+#   BRAILLE LINE:  'kornemer application Программа "Корнемер" frame Вычислить push button'
+braille_lines() { tail -n +$((logged_before + 1)) "$orca_log" | sed -nE "s/^.*BRAILLE LINE:  '(.*)'$/\1/p"; }
+# Whether one of them matches the extended regular expression $1.
+braille_showed() { braille_lines | grep -aE -- "$1" >/dev/null; }
+shown_in_braille() { braille_lines | sed "s/^/    '/; s/$/'/"; }
 heard() { all_utterances | tail -n +$((heard_before + 1)); }
 # Orca's words differ between its releases ("push button" or "button";
 # "notification" before the text or as an utterance of its own), so the
@@ -191,7 +207,7 @@ announced_once() {
     local result=$1
     case $announced_by in
         notification)
-            wait_for_speech "notification $(literal "$result")" "the result, as a notification" ;;
+            wait_for_speech "notification\.? $(literal "$result")" "the result, as a notification" ;;
         announcement)
             wait_for_speech "$(literal "$result")" "the result"
             logged "EVENT MANAGER: object:announcement for" ||
@@ -200,11 +216,14 @@ announced_once() {
             # taken in the button's focus, told again after each result; a
             # loaded machine can hold that event back past the next key.
             wait_until "Orca to take in the button's focus again" 20 \
-                logged "Clearing AT-SPI cache on [button: 'Вычислить']" ||
+                logged "Clearing AT-SPI cache on [button: 'Вычислить'" ||
                 fail "Orca was not told the button's focus again after the result" ;;
     esac
     wait_for_silence
     [ "$(occurrences "$result")" -eq 1 ] || fail "the result was announced $(occurrences "$result") times"
+    # On the braille display the result is flashed as a message of its own.
+    wait_until "the result on the braille display" 10 braille_showed "^$(literal "$result")\$" ||
+        fail "the result did not reach the braille display; it showed:"$'\n'"$(shown_in_braille)"
     last_result=$result
 }
 
@@ -234,6 +253,12 @@ hold() {
 where_am_i() {
     begin_step where_am_i
     xdotool key KP_Enter
+    # Orca 48 and later show a button's description after it on its braille
+    # line; Orca 43 only in place of a missing name, never for this button.
+    if [ "$orca_release" -ge 48 ]; then
+        wait_until "the button's braille line" 10 braille_showed "(^| )$button_spoken $(literal "$last_result")\$" ||
+            fail "the button's braille line lacks the last result; it showed:"$'\n'"$(shown_in_braille)"
+    fi
     wait_for_speech "$button_spoken.*$(literal "$last_result")" \
         "the button and then the last result (was a change of its description told?)"
     wait_for_silence
@@ -328,16 +353,16 @@ words() {
     done
 }
 
-# Ctrl+$1 in the field at index $2: the caret moves over its number in one
-# move, and Orca speaks the number whole, once, as the word it is
-# ("-1e-3", not "3", "-", "e", "1-").
-number_spoken_after() {
-    local value=${coefficients[$2]}
-    begin_step "Ctrl+$1 over ${field_names[$2]}'s '$value'"
+# Ctrl+$1 in the focused field: the caret moves over the word $2 in one
+# move, and Orca speaks it whole, once, as the word it is ("-1e-3", not
+# "3", "-", "e", "1-").
+word_spoken_after() {
+    local word=$2
+    begin_step "Ctrl+$1 over '$word'"
     with_control "$1"
-    wait_for_speech "(^| )$(literal "$value")[ .]*$" "the whole number, last"
+    wait_for_speech "(^| )$(literal "$word")[ .]*$" "the whole word, last"
     wait_for_silence
-    [ "$(occurrences "$value")" -eq 1 ] || fail "the number was spoken $(occurrences "$value") times"
+    [ "$(occurrences "$word")" -eq 1 ] || fail "the word was spoken $(occurrences "$word") times"
 }
 
 # In each field, Ctrl+Left from its end and Ctrl+Right back.
@@ -347,10 +372,32 @@ number_words() {
     for i in 0 1 2; do
         xdotool key End
         wait_for_silence
-        number_spoken_after Left $i
-        number_spoken_after Right $i
+        word_spoken_after Left "${coefficients[$i]}"
+        word_spoken_after Right "${coefficients[$i]}"
         begin_step "Tab from ${field_names[$i]}"
         tab_from $i
+    done
+}
+
+# The first field holding several numbers: from its start, Ctrl+Right over
+# each in turn, the first one included (Orca takes the word the caret
+# started in), then from its end Ctrl+Left back over each.
+several_words() {
+    local words=(1 -1e-3 2,5) i move
+    back_to_first_field
+    begin_step "typing '${words[*]}' into ${field_names[0]}"
+    xdotool key ctrl+a
+    xdotool type --delay 20 -- "${words[*]}"
+    for move in Home End; do
+        xdotool key $move
+        wait_for_silence
+        for i in 0 1 2; do
+            if [ $move = Home ]; then
+                word_spoken_after Right "${words[$i]}"
+            else
+                word_spoken_after Left "${words[$((2 - i))]}"
+            fi
+        done
     done
 }
 
@@ -404,7 +451,7 @@ last_result=
 while [ $# -gt 0 ]; do
     case $1 in
         press | hold) "$1" "$2" "$3"; shift 3 ;;
-        where_am_i | flat_review | words | number_words | back) "$1"; shift ;;
+        where_am_i | flat_review | words | number_words | several_words | back) "$1"; shift ;;
         *) echo "no step '$1'" >&2; exit 2 ;;
     esac
 done

@@ -272,8 +272,11 @@ void record(QAccessibleEvent* event)
         what.text = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
 #endif
     QAccessibleInterface* iface = event->accessibleInterface();
-    if (iface && iface->role() == QAccessible::Notification)
-        what.text = iface->text(QAccessible::Name) + (iface->state().invisible ? " hidden" : " shown");
+    if (iface && iface->role() == QAccessible::Notification) {
+        QAccessibleInterface* text = iface->child(0);
+        what.text = (text ? text->text(QAccessible::Name) : iface->text(QAccessible::Name)) +
+                    (iface->state().invisible ? " hidden" : " shown");
+    }
     sent.emplace_back(event->object(), what);
 }
 
@@ -373,6 +376,19 @@ TEST_F(ListenedTest, EachResultIsAnnouncedWhereTheFocusStays)
         EXPECT_EQ(notification->parent(), accessible(window.get()));
         EXPECT_EQ(accessible(window.get())->indexOfChild(notification), -1) << "the window lists its controls";
         const QString spoken = QString::fromUtf8(expected.spoken);
+        // Its text is a static text inside it, shown with it; the notification
+        // itself is unnamed, or Orca 43 would leave the text off the braille
+        // display as repeating the name.
+        EXPECT_EQ(notification->text(QAccessible::Name), QString());
+        ASSERT_EQ(notification->childCount(), 1);
+        QAccessibleInterface* text = notification->child(0);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->role(), QAccessible::StaticText);
+        EXPECT_EQ(text->text(QAccessible::Name), spoken);
+        EXPECT_FALSE(text->state().invisible);
+        EXPECT_EQ(text->parent(), notification);
+        EXPECT_EQ(notification->indexOfChild(text), 0);
+        EXPECT_EQ(text->childCount(), 0);
         std::vector<Sent> shown;
         if (!before.isEmpty())
             shown.push_back({QAccessible::ObjectHide, before + " hidden"});

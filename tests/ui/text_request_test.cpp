@@ -90,7 +90,7 @@ std::vector<Sample> samples()
         {"1", "1", {"1"}},
         {"-3", "-3", {"-3"}},
         {"2,5", "2,5", {"2,5"}},
-        {"-1e-3 ", "-1e-3 ", {"-1e-3", " "}},
+        {"-1e-3 ", "-1e-3 ", {"-1e-3 "}},
         {"+", "+", {"+"}},
         {"million", millionCharacters(), {millionCharacters()}},
     };
@@ -433,7 +433,7 @@ TEST(TextBoundaries, SentencesLinesAndParagraphsEndAtTheirMarks)
         // An empty line is a line and a paragraph of its own; only \r\n is one break.
         {"a\n\nb\r\n\r\nc", QAccessible::LineBoundary, {"a\n", "\n", "b\r\n", "\r\n", "c"}},
         {"a\n\nb\r\n\r\nc", QAccessible::ParagraphBoundary, {"a\n", "\n", "b\r\n", "\r\n", "c"}},
-        {"  два  слова ", QAccessible::WordBoundary, {"  ", "два", "  ", "слова", " "}},
+        {"  два  слова ", QAccessible::WordBoundary, {"  ", "два  ", "слова "}},
         {"x\U0001D465y", QAccessible::CharBoundary, {"x", "\U0001D465", "y"}},
     };
     for (const Cut& cut : cuts) {

@@ -33,6 +33,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 #if !KORNEMER_QT_ANNOUNCES
     if (className == u"ui::ResultAnnouncer")
         return createAnnouncerAccessible(static_cast<ResultAnnouncer*>(object));
+    if (className == u"ui::AnnouncedText")
+        return createAnnouncedTextAccessible(static_cast<AnnouncedText*>(object));
 #endif
     if (!object->parent() || !object->parent()->inherits("ui::MainWindow"))
         return nullptr;

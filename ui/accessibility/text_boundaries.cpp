@@ -42,7 +42,7 @@ bool beginsAt(QStringView text, qsizetype position, QAccessible::TextBoundaryTyp
     case QAccessible::CharBoundary:
         return isCharacterBoundary(text, position);
     case QAccessible::WordBoundary:
-        return isBlank(before) != isBlank(after);
+        return isBlank(before) && !isBlank(after);
     case QAccessible::SentenceBoundary: {
         if (!isBlank(before) || isBlank(after))
             return false;
@@ -94,23 +94,9 @@ int wordMoveTarget(QStringView text, int caret, WordMove move)
 {
     const int length = static_cast<int>(text.size());
     caret = std::clamp(caret, 0, length);
-    const auto wordHolding = [&](int position) {
-        return textRange(text, position, QAccessible::WordBoundary, TextSide::At);
-    };
-    if (move == WordMove::Backward) {
-        if (caret == 0)
-            return 0;
-        TextRange word = wordHolding(caret - 1);
-        if (isBlank(text[word.start]) && word.start > 0)
-            word = wordHolding(word.start - 1);
-        return word.start;
-    }
-    if (caret == length)
-        return length;
-    const TextRange word = wordHolding(caret);
-    if (isBlank(text[word.start]) || word.end == length)
-        return word.end;
-    return wordHolding(word.end).end;  // past the blanks that follow
+    if (move == WordMove::Backward)
+        return caret == 0 ? 0 : textRange(text, caret - 1, QAccessible::WordBoundary, TextSide::At).start;
+    return caret == length ? length : textRange(text, caret, QAccessible::WordBoundary, TextSide::At).end;
 }
 
 TextRange textRange(QStringView text, int offset, QAccessible::TextBoundaryType boundary, TextSide side)

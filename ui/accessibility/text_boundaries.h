@@ -29,8 +29,12 @@ enum class TextSide { Before, At, After };
 // - a character is what a user sees as one, a grapheme cluster: a letter
 //   with its combining marks, a surrogate pair, never half of one (the
 //   caret's own steps);
-// - a word is a run of characters that are not blanks, and a run of blanks
-//   between words is a piece of its own, so "-1e-3 " is "-1e-3" and " ";
+// - a word is a run of characters that are not blanks with the blanks that
+//   follow it, from one word's start to the next one's, so "1 -1e-3" is
+//   "1 " and "-1e-3" (blanks before the first word are a piece of their
+//   own), as AT-SPI's word start boundary has it: Orca speaks a first move
+//   by words as the word the caret started in, and says nothing if that
+//   word ends before the caret's new place;
 // - a sentence ends after the blanks that follow '.', '!' or '?' (a point
 //   inside a number ends nothing);
 // - a line ends after a line break, a paragraph after a paragraph break;
@@ -47,7 +51,8 @@ enum class WordMove { Backward, Forward };
 
 // Where the caret lands, moved from caret by one word, the words being the
 // pieces above: backward at the start of the word before it, forward at the
-// start of the next word, or at the text's end when none follows.
+// start of the next word, or at the text's end when none follows: the
+// edges of the words the caret moves over.
 int wordMoveTarget(QStringView text, int caret, WordMove move);
 
 }  // namespace ui
