@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "ui/accessibility/bus_join.h"
+#include "ui/accessibility/session_bus.h"
 #include "ui/window/application_setup.h"
 
 namespace ui {
@@ -199,9 +200,11 @@ void releaseHeldMessages()
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
     previousHandler = qInstallMessageHandler(holdWhileStarting);
+    greetSessionBus();
     joinAccessibilityBusWhenItAppears();
     auto application = std::make_unique<QApplication>(argc, argv);
     releaseHeldMessages();
+    settleSessionBus();
     setUpApplication();
     return application;
 }

@@ -1,0 +1,186 @@
+// SPDX-FileCopyrightText: Корнемер developers
+// SPDX-License-Identifier: MIT
+
+#include "ui/accessibility/session_bus.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <cerrno>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace ui {
+namespace {
+
+// Qt's AT-SPI bridge asks for the session bus on the main thread
+// (QDBusConnection::sessionBus() in its constructor, made for the first
+// control) and waits for it without a limit: libdbus polls for the bus's
+// answer to its greeting with no timeout. A bus that accepts and never
+// answers (a dbus-daemon stopped, a socket nobody reads) then keeps the
+// window from ever showing. Qt offers no asynchronous way in, so the
+// program greets the bus itself, without blocking, while Qt starts, and
+// gives Qt an address libdbus refuses at once where no answer has come
+// by the time the window is built. A later answer is not followed: the
+// bridge has asked by then, and Qt keeps the failed connection for the
+// process's life.
+
+// An address libdbus rejects without trying anything (it knows no such
+// transport), so neither Qt nor an autolaunch reaches a bus.
+constexpr const char* kNoBus = "disabled:";
+
+// How long after the greeting the bus has to answer. A bus that runs
+// answers within a millisecond; the greeting is sent before the
+// QApplication is made, which takes longer than this, so a bus that
+// answers is not waited for and one that does not costs at most this.
+constexpr std::chrono::milliseconds kAnswerTime{10};
+
+struct Greeting {
+    int socket = -1;
+    std::chrono::steady_clock::time_point sent;
+};
+Greeting greeting;
+
+// A value of a D-Bus address, its %XX escapes undone.
+std::string unescaped(std::string_view value)
+{
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        unsigned byte = 0;
+        if (value[i] == '%' && i + 2 < value.size() &&
+            std::from_chars(value.data() + i + 1, value.data() + i + 3, byte, 16).ptr == value.data() + i + 3) {
+            text += static_cast<char>(byte);
+            i += 2;
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
+
+struct UnixSocket {
+    sockaddr_un place;
+    socklen_t size;
+};
+
+// The socket of the first address in the list, which libdbus tries first,
+// where it is a Unix socket by path or abstract name; nothing for the
+// other transports, which are left to libdbus.
+std::optional<UnixSocket> unixSocketOf(std::string_view addresses)
+{
+    const std::string_view first = addresses.substr(0, addresses.find(';'));
+    if (first.substr(0, 5) != "unix:")
+        return std::nullopt;
+    sockaddr_un place{};
+    place.sun_family = AF_UNIX;
+    std::string_view keys = first.substr(5);
+    while (!keys.empty()) {
+        const std::string_view pair = keys.substr(0, keys.find(','));
+        keys.remove_prefix(std::min(keys.size(), pair.size() + 1));
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        const std::string_view key = pair.substr(0, equals);
+        const std::string value = unescaped(pair.substr(equals + 1));
+        const bool abstract = key == "abstract";
+        if ((key != "path" && !abstract) || value.size() + 1 >= sizeof place.sun_path)
+            continue;
+        // An abstract name starts with a zero byte and is as long as it is.
+        value.copy(place.sun_path + (abstract ? 1 : 0), value.size());
+        const auto size = abstract ? offsetof(sockaddr_un, sun_path) + 1 + value.size() : sizeof place;
+        return UnixSocket{place, static_cast<socklen_t>(size)};
+    }
+    return std::nullopt;
+}
+
+// The session bus libdbus finds where no address is named: the socket
+// $XDG_RUNTIME_DIR/bus, where it is one of this user's.
+std::optional<std::string> runtimeBus()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime)
+        return std::nullopt;
+    const std::string path = std::string(runtime) + "/bus";
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) || status.st_uid != getuid())
+        return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+void greetSessionBus()
+{
+    const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::string address;
+    if (named && *named)
+        address = named;
+    else if (const auto path = runtimeBus())
+        address = "unix:path=" + *path;
+    else {
+        // libdbus would autolaunch a bus (dbus-launch, which starts a
+        // dbus-daemon for the X display) that runs on after the program.
+        setenv("DBUS_SESSION_BUS_ADDRESS", kNoBus, 1);
+        return;
+    }
+    const auto place = unixSocketOf(address);
+    if (!place)
+        return;
+    const int bus = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (bus == -1)
+        return;
+    if (connect(bus, reinterpret_cast<const sockaddr*>(&place->place), place->size) == -1 && errno != EAGAIN) {
+        // Nothing listens there: libdbus finds that at once too.
+        close(bus);
+        return;
+    }
+    // The first bytes a client sends: a zero byte, then the request to be
+    // known by its user id, in hexadecimal digits of its decimal text. Any
+    // reply, "OK" or "REJECTED", is an answer. Where the listener's queue
+    // was full (EAGAIN), the send fails and no answer comes either.
+    std::string hello(1, '\0');
+    hello += "AUTH EXTERNAL ";
+    for (const char digit : std::to_string(getuid())) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(digit));
+        hello += hex;
+    }
+    hello += "\r\n";
+    (void)send(bus, hello.data(), hello.size(), MSG_NOSIGNAL);
+    greeting = {bus, std::chrono::steady_clock::now()};
+}
+
+void settleSessionBus()
+{
+    if (greeting.socket == -1)
+        return;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        greeting.sent + kAnswerTime - std::chrono::steady_clock::now());
+    pollfd answer{greeting.socket, POLLIN, 0};
+    const bool answered = poll(&answer, 1, static_cast<int>(std::max<long>(0, left.count()))) > 0;
+    close(greeting.socket);
+    greeting.socket = -1;
+    if (answered)
+        return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", kNoBus, 1);
+    std::fputs(QStringLiteral("Корнемер: сеансовая шина D-Bus не отвечает; программа работает без неё, без чтения с "
+                              "экрана / kornemer: the D-Bus session bus does not answer; running without it, "
+                              "without screen readers\n")
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+}
+
+}  // namespace ui
