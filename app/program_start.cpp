@@ -18,6 +18,7 @@
 #include "ui/accessibility/bus_join.h"
 #include "ui/accessibility/session_bus.h"
 #include "ui/window/application_setup.h"
+#include "ui/window/window_images.h"
 
 namespace ui {
 namespace {
@@ -202,6 +203,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     previousHandler = qInstallMessageHandler(holdWhileStarting);
     greetSessionBus();
     joinAccessibilityBusWhenItAppears();
+    sendWindowImagesOverTheConnection();
     auto application = std::make_unique<QApplication>(argc, argv);
     releaseHeldMessages();
     settleSessionBus();

@@ -2,24 +2,32 @@
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
 # The real program started with standard input, output or error closed
-# (and XDG_RUNTIME_DIR unset, so that Qt has a warning to print at start):
-# its window shows, each closed descriptor is /dev/null in the running
-# process, not a connection opened later that took its number, and where
-# standard error is open, Qt's warning reaches it. Run on an X display
+# (and XDG_RUNTIME_DIR unset, as where Qt warns of it): its window shows,
+# each closed descriptor is /dev/null in the running process, not a
+# connection opened later that took its number, and where standard error
+# is open, what the program has to say reaches it (beside a session bus
+# that never answers, its line about that). Run on an X display
 # (tests/x11/xvfb_run.sh).
 #   usage: closed_descriptors_test.sh KORNEMER
 set -uo pipefail
 source "$(dirname "$0")/x11_session.sh"
 program=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+/usr/bin/python3 "$(dirname "$0")/silent_socket.py" "$work/silent" >"$work/address" &
+silent_pid=$!
+trap 'kill "$silent_pid"; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+    [ -s "$work/address" ] && break
+    sleep 0.1
+done
 errors=$work/errors
-readonly warning='QStandardPaths: XDG_RUNTIME_DIR not set'
+readonly silent_line='Корнемер: сеансовая шина D-Bus не отвечает; программа работает без неё, без чтения с экрана / kornemer: the D-Bus session bus does not answer; running without it, without screen readers'
 failed=0
 
 # Starts the program with these descriptors closed (a list of 0, 1, 2).
 start_closing() {
-    local run=(env -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$program")
+    local run=(env -u XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS="$(cat "$work/address")" QT_QPA_PLATFORM=xcb
+               "$program")
     case $1 in
     0) "${run[@]}" <&- >/dev/null 2>"$errors" & ;;
     1) "${run[@]}" >&- 2>"$errors" & ;;
@@ -42,7 +50,7 @@ for closed in 0 1 2 "0 1 2"; do
         done
         case " $closed " in
         *" 2 "*) ;;
-        *) grep -q "^$warning" "$errors" || outcome="Qt's warning did not reach standard error" ;;
+        *) grep -qxF "$silent_line" "$errors" || outcome="its line did not reach standard error" ;;
         esac
     fi
     kill "$program_pid"

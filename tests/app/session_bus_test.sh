@@ -22,20 +22,10 @@ mark="kornemer-session-bus-test-$$-$RANDOM"
 readonly silent_line='Корнемер: сеансовая шина D-Bus не отвечает; программа работает без неё, без чтения с экрана / kornemer: the D-Bus session bus does not answer; running without it, without screen readers'
 failed=0
 
-# A socket that accepts every connection and never reads or writes.
-# Prints its address once it listens.
+# A socket that accepts every connection and never answers; prints its
+# address once it listens.
 start_silent_socket() {
-    /usr/bin/python3 - "$1" <<'PY' &
-import socket, sys
-name = sys.argv[1]
-server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-server.bind("\0" + name[1:] if name.startswith("@") else name)
-server.listen(64)
-print(("unix:abstract=" + name[1:]) if name.startswith("@") else "unix:path=" + name, flush=True)
-held = []
-while True:
-    held.append(server.accept()[0])
-PY
+    /usr/bin/python3 "$(dirname "$0")/silent_socket.py" "$1" &
     helpers+=($!)
 }
 

@@ -41,11 +41,12 @@ namespace {
 // transport), so neither Qt nor an autolaunch reaches a bus.
 constexpr const char* kNoBus = "disabled:";
 
-// How long after the greeting the bus has to answer. A bus that runs
-// answers within a millisecond; the greeting is sent before the
-// QApplication is made, which takes longer than this, so a bus that
-// answers is not waited for and one that does not costs at most this.
-constexpr std::chrono::milliseconds kAnswerTime{10};
+// How long after the greeting the bus has at least to answer. The
+// greeting is sent before the QApplication is made, and the answer looked
+// for once it is, which takes longer than this: a bus that answers (within
+// a millisecond where it runs) has answered by then and is not waited for,
+// and one that does not costs nothing more (bench/startup.sh).
+constexpr std::chrono::milliseconds kAnswerTime{5};
 
 struct Greeting {
     int socket = -1;
