@@ -3,7 +3,9 @@
 
 #include "ui/accessibility/session_bus.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <charconv>
@@ -124,6 +126,15 @@ std::optional<std::string> runtimeBus()
 
 void greetSessionBus()
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8's platform services ask for the session bus in the platform's
+    // constructor, inside the QApplication's (QGenericUnixServices, for the
+    // desktop portal's screen-cast version), before the answer is looked
+    // for. The portal serves the program nothing (it opens no file, link
+    // or screen cast), and Qt's own switch keeps them off the bus.
+    if (!qEnvironmentVariableIsSet("QT_NO_XDG_DESKTOP_PORTAL"))
+        qputenv("QT_NO_XDG_DESKTOP_PORTAL", QByteArrayLiteral("1"));
+#endif
     const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     std::string address;
     if (named && *named)
