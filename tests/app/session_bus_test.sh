@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
 # The real program beside session buses of every kind, each made here:
-# a socket that accepts and never answers (by path and by abstract name)
-# and a dbus-daemon stopped with SIGSTOP: the window shows all the same,
+# a socket that accepts and never answers (by path, escaped or not, by
+# abstract name, or found at XDG_RUNTIME_DIR/bus) and a
+# dbus-daemon stopped with SIGSTOP: the window shows all the same,
 # and one line says the program runs without the bus. A dbus-daemon that
 # answers: the program is its client, and says nothing. No bus named and
 # none in XDG_RUNTIME_DIR: libdbus starts none (its autolaunch would leave
@@ -73,13 +74,14 @@ marked_processes() {
     done
 }
 
-# Runs the program with this session bus address ("" for none) and checks
+# Runs the program with this session bus address ("" for none; and this
+# XDG_RUNTIME_DIR, $work/run by default, which holds no bus) and checks
 # that its window shows, what it says, and what it leaves: "silent" (the
 # line), "client" (a client of the bus, nothing said) or "none" (nothing
 # said).
 check() {
-    local what=$1 address=$2 expected=$3 errors=$work/errors pid window leftovers
-    local settings=(-u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR="$work/run"
+    local what=$1 address=$2 expected=$3 runtime=${4:-$work/run} errors=$work/errors pid window leftovers
+    local settings=(-u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime"
                     KORNEMER_TEST_MARK="$mark" QT_QPA_PLATFORM=xcb)
     [ -n "$address" ] && settings+=(DBUS_SESSION_BUS_ADDRESS="$address")
     env "${settings[@]}" "$program" >/dev/null 2>"$errors" &
@@ -118,6 +120,9 @@ check() {
 }
 
 address_of silent_path start_silent_socket "$work/silent" >"$work/silent_path"
+address_of silent_escaped start_silent_socket "$work/sil,ent" >/dev/null
+mkdir -m 0700 "$work/silent_run"
+address_of silent_runtime start_silent_socket "$work/silent_run/bus" >/dev/null
 address_of silent_abstract start_silent_socket "@$mark" >"$work/silent_abstract"
 address_of stopped start_bus "$work/stopped" >"$work/stopped_bus"
 kill -STOP "${helpers[-1]}"
@@ -125,6 +130,8 @@ address_of answering start_bus "$work/answering" >"$work/answering_bus"
 
 check "a socket that never answers, by path" "$(cat "$work/silent_path")" silent
 check "a socket that never answers, by abstract name" "$(cat "$work/silent_abstract")" silent
+check "a socket that never answers, by an escaped path" "unix:path=$work/sil%2cent,guid=0" silent
+check "no bus named, a socket that never answers at XDG_RUNTIME_DIR/bus" "" silent "$work/silent_run"
 check "a dbus-daemon stopped" "$(cat "$work/stopped_bus")" silent
 check "a dbus-daemon that answers" "$(cat "$work/answering_bus")" client
 check "no bus named, none in XDG_RUNTIME_DIR" "" none

@@ -50,7 +50,10 @@ constexpr const char* kNoBus = "disabled:";
 // and one that does not costs nothing more (bench/startup.sh).
 constexpr std::chrono::milliseconds kAnswerTime{5};
 
+// The greeting sent and not yet settled; a socket of -1 where the bus's
+// queue of connections was full, so no greeting could be sent.
 struct Greeting {
+    bool pending = false;
     int socket = -1;
     std::chrono::steady_clock::time_point sent;
 };
@@ -78,36 +81,6 @@ struct UnixSocket {
     socklen_t size;
 };
 
-// The socket of the first address in the list, which libdbus tries first,
-// where it is a Unix socket by path or abstract name; nothing for the
-// other transports, which are left to libdbus.
-std::optional<UnixSocket> unixSocketOf(std::string_view addresses)
-{
-    const std::string_view first = addresses.substr(0, addresses.find(';'));
-    if (first.substr(0, 5) != "unix:")
-        return std::nullopt;
-    sockaddr_un place{};
-    place.sun_family = AF_UNIX;
-    std::string_view keys = first.substr(5);
-    while (!keys.empty()) {
-        const std::string_view pair = keys.substr(0, keys.find(','));
-        keys.remove_prefix(std::min(keys.size(), pair.size() + 1));
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        const std::string_view key = pair.substr(0, equals);
-        const std::string value = unescaped(pair.substr(equals + 1));
-        const bool abstract = key == "abstract";
-        if ((key != "path" && !abstract) || value.size() + 1 >= sizeof place.sun_path)
-            continue;
-        // An abstract name starts with a zero byte and is as long as it is.
-        value.copy(place.sun_path + (abstract ? 1 : 0), value.size());
-        const auto size = abstract ? offsetof(sockaddr_un, sun_path) + 1 + value.size() : sizeof place;
-        return UnixSocket{place, static_cast<socklen_t>(size)};
-    }
-    return std::nullopt;
-}
-
 // The session bus libdbus finds where no address is named: the socket
 // $XDG_RUNTIME_DIR/bus, where it is one of this user's.
 std::optional<std::string> runtimeBus()
@@ -120,6 +93,42 @@ std::optional<std::string> runtimeBus()
     if (stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) || status.st_uid != getuid())
         return std::nullopt;
     return path;
+}
+
+// A Unix socket by its path, or by its abstract name, where it fits.
+std::optional<UnixSocket> unixSocket(const std::string& name, bool abstract)
+{
+    sockaddr_un place{};
+    place.sun_family = AF_UNIX;
+    if (name.size() + 1 >= sizeof place.sun_path)
+        return std::nullopt;
+    // An abstract name starts with a zero byte and is as long as it is.
+    name.copy(place.sun_path + (abstract ? 1 : 0), name.size());
+    const auto size = abstract ? offsetof(sockaddr_un, sun_path) + 1 + name.size() : sizeof place;
+    return UnixSocket{place, static_cast<socklen_t>(size)};
+}
+
+// The socket of the first address in the list, which libdbus tries first,
+// where it is a Unix socket by path or by abstract name; nothing for the
+// other transports, which are left to libdbus.
+std::optional<UnixSocket> unixSocketOf(std::string_view addresses)
+{
+    const std::string_view first = addresses.substr(0, addresses.find(';'));
+    if (first.substr(0, 5) != "unix:")
+        return std::nullopt;
+    std::string_view keys = first.substr(5);
+    while (!keys.empty()) {
+        const std::string_view pair = keys.substr(0, keys.find(','));
+        keys.remove_prefix(std::min(keys.size(), pair.size() + 1));
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        const std::string_view key = pair.substr(0, equals);
+        const std::string value = unescaped(pair.substr(equals + 1));
+        if (key == "path" || key == "abstract")
+            return unixSocket(value, key == "abstract");
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -153,15 +162,19 @@ void greetSessionBus()
     const int bus = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (bus == -1)
         return;
-    if (connect(bus, reinterpret_cast<const sockaddr*>(&place->place), place->size) == -1 && errno != EAGAIN) {
-        // Nothing listens there: libdbus finds that at once too.
+    if (connect(bus, reinterpret_cast<const sockaddr*>(&place->place), place->size) == -1) {
         close(bus);
+        // Its queue of connections full (EAGAIN), the bus takes none now,
+        // and libdbus's connect would wait for it; anything else (nothing
+        // listens there) libdbus finds at once too.
+        if (errno == EAGAIN)
+            greeting = {true, -1, std::chrono::steady_clock::now()};
         return;
     }
     // The first bytes a client sends: a zero byte, then the request to be
     // known by its user id, in hexadecimal digits of its decimal text. Any
-    // reply, "OK" or "REJECTED", is an answer. Where the listener's queue
-    // was full (EAGAIN), the send fails and no answer comes either.
+    // reply, "OK" or "REJECTED", or the bus closing the connection, is an
+    // answer.
     std::string hello(1, '\0');
     hello += "AUTH EXTERNAL ";
     for (const char digit : std::to_string(getuid())) {
@@ -171,19 +184,22 @@ void greetSessionBus()
     }
     hello += "\r\n";
     (void)send(bus, hello.data(), hello.size(), MSG_NOSIGNAL);
-    greeting = {bus, std::chrono::steady_clock::now()};
+    greeting = {true, bus, std::chrono::steady_clock::now()};
 }
 
 void settleSessionBus()
 {
-    if (greeting.socket == -1)
+    if (!greeting.pending)
         return;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        greeting.sent + kAnswerTime - std::chrono::steady_clock::now());
-    pollfd answer{greeting.socket, POLLIN, 0};
-    const bool answered = poll(&answer, 1, static_cast<int>(std::max<long>(0, left.count()))) > 0;
-    close(greeting.socket);
-    greeting.socket = -1;
+    greeting.pending = false;
+    bool answered = false;
+    if (greeting.socket != -1) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            greeting.sent + kAnswerTime - std::chrono::steady_clock::now());
+        pollfd answer{greeting.socket, POLLIN, 0};
+        answered = poll(&answer, 1, static_cast<int>(std::max<long>(0, left.count()))) > 0;
+        close(greeting.socket);
+    }
     if (answered)
         return;
     setenv("DBUS_SESSION_BUS_ADDRESS", kNoBus, 1);
