@@ -18,7 +18,9 @@
 #include "app/display_names.h"
 #include "app/standard_error.h"
 #include "ui/accessibility/bus_join.h"
+#include "ui/accessibility/session_bus.h"
 #include "ui/window/application_setup.h"
+#include "ui/window/window_images.h"
 
 namespace ui {
 namespace {
@@ -199,9 +201,16 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 {
     handleMessagesForEveryEnd();
     previousHandler = qInstallMessageHandler(holdWhileStarting);
+    greetSessionBus();
     joinLateScreenReaders();
+    sendWindowImagesOverTheConnection();
     auto application = std::make_unique<QApplication>(argc, argv);
     releaseHeldMessages();
+    if (!settleSessionBus())
+        writeErrorLine(QStringLiteral("Корнемер: сеансовая шина D-Bus не отвечает; программа работает без неё, без "
+                                      "чтения с экрана / kornemer: the D-Bus session bus does not answer; running "
+                                      "without it, without screen readers")
+                           .toLocal8Bit());
     setUpApplication();
     return application;
 }

@@ -5,7 +5,8 @@
 // MapNotify of their first top-level window (seen on the root window's
 // substructure, so nothing polls), and their resident memory once shown.
 // Alternates the programs run by run, then prints medians and the ratios
-// of each program to the last one (the floor).
+// of each program to the last one (the floor). A program may be given
+// with settings before it, as env takes them: "NAME=VALUE ... PATH".
 //   usage: map_timer RUNS PROGRAM... FLOOR
 #include <X11/Xlib.h>
 
@@ -40,14 +41,34 @@ long residentKib(pid_t pid)
     return -1;
 }
 
+// The words of a program's argument: its settings, then its path.
+std::vector<std::string> wordsOf(const std::string& command)
+{
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < command.size()) {
+        const std::size_t end = std::min(command.find(' ', start), command.size());
+        if (end > start)
+            words.push_back(command.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
 // Starts the program and waits for its first top-level window to map.
 Sample measure(Display* display, const char* program)
 {
+    const std::vector<std::string> words = wordsOf(program);
     XSync(display, True);  // forget events of earlier runs
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program, program, static_cast<char*>(nullptr));
+        for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+            const std::size_t equals = words[i].find('=');
+            setenv(words[i].substr(0, equals).c_str(), words[i].substr(equals + 1).c_str(), 1);
+        }
+        const char* path = words.empty() ? program : words.back().c_str();
+        execl(path, path, static_cast<char*>(nullptr));
         _exit(127);
     }
     XEvent event;
