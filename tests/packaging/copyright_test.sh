@@ -29,7 +29,9 @@ if [ -n "$licence_reconciler" ]; then
 fi
 
 metainfo=packaging/kornemer.metainfo.xml.in
-stated=$(sed -n 's/.*SPDX-License-Identifier: \([^ ]*\).*/\1/p' "$metainfo")
+# (Written out in the pattern, reuse would read the line as this file's licence.)
+key=SPDX-License-Identifier
+stated=$(sed -n "s/.*$key: \([^ ]*\).*/\1/p" "$metainfo")
 metadata=$(sed -n 's:.*<metadata_license>\(.*\)</metadata_license>.*:\1:p' "$metainfo")
 [ "$metadata" = "$stated" ] || fail "the catalogue's metadata licence is $metadata, its header states $stated"
 given=$(/usr/bin/python3 -c 'import sys; from debian.copyright import Copyright
