@@ -14,6 +14,9 @@
 #                      the one for 13, which replaces it on the upgrade
 #                      (empty on testing, which has no number yet)
 #   standards_version  the newest Debian Policy this release's lintian knows
+#   licence_reconciler the package of lrc, which compares debian/copyright
+#                      with the licences the files state (empty: not in
+#                      this release)
 # shellcheck shell=bash
 
 os_release=${KORNEMER_OS_RELEASE:-/etc/os-release}
@@ -29,10 +32,12 @@ case $debian_codename in
         liberation_fonts=fonts-liberation2
         appstream_version=0.16
         standards_version=4.6.2
+        licence_reconciler=
         ;;
     *)
         liberation_fonts=fonts-liberation
         appstream_version=1.0
         standards_version=4.7.2
+        licence_reconciler=licenserecon
         ;;
 esac

@@ -8,8 +8,9 @@
 #                                          its build directories
 #   OUT_DIR/kornemer-VERSION/              that tree unpacked, with debian/
 #                                          made for the release
-# Every file's time is debian/changelog's date, so that the same tree gives
-# the same bytes from git and from an unpacked tarball. debian/ gets the
+# Every file's time is a changelog's date (the upstream tarball's CHANGELOG's,
+# the tree's debian/changelog's), so that the same tree gives the same
+# bytes from git and from an unpacked tarball. debian/ gets the
 # release's version suffix, distribution and Standards-Version
 # (scripts/debian-release.sh) and the packager's identity:
 #   -DKORNEMER_MAINTAINER="Name <user@host>" (else DEBFULLNAME and DEBEMAIL,
@@ -81,11 +82,13 @@ if [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$source_
 else
     tar -C "$source_dir" --exclude-tag-all=CMakeCache.txt --exclude=./.git -cf - . | tar -C "$tree" -xf -
 fi
-# Modes as git keeps them, whatever the umask; times the changelog's.
+# Modes as git keeps them, whatever the umask. The tarball is written by a
+# writer of our own, the same bytes whichever release's tar is installed,
+# with the upstream release's date (CHANGELOG's) on every file: one
+# upstream tarball for every release and every Debian revision of it.
 chmod -R u=rwX,go=rX "$tree"
-tar -C "$out" --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
-    --pax-option=exthdr.name=%d/PaxHeaders/%f,delete=atime,delete=ctime -cf - "kornemer-$upstream_version" \
-    | xz -9 -T1 >"$orig"
+"$source_dir/scripts/orig-tarball.pl" "$out" "kornemer-$upstream_version" \
+    "$(dpkg-parsechangelog -l "$source_dir/CHANGELOG" -S Timestamp)" "$orig"
 
 debian=$tree/debian
 # edit FILE PERL_SUBSTITUTION...: the values are passed in the

@@ -41,6 +41,7 @@ test_packages=(
     desktop-file-utils appstream file       # validating the installed files
     git                                     # the release: the source tarball from the last commit
     reuse python3-debian lintian man-db     # licence notices, the package as Debian's tools see it
+    cme libconfig-model-dpkg-perl $licence_reconciler  # debian/copyright as a sponsor checks it
     reprotest faketime disorderfs gdb       # the package reproduced, its debugging symbols read
     debootstrap                             # fresh roots of this release to install the package into
     clang libclang-rt-dev                   # libFuzzer and its sanitizer runtimes

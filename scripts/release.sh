@@ -16,7 +16,7 @@
 # Leaves in BUILD_DIR/package/ kornemer_VERSION.dsc, .orig.tar.xz and
 # .debian.tar.xz, kornemer_VERSION_ARCH.deb, kornemer-dbgsym_VERSION_ARCH.deb,
 # kornemer_VERSION_ARCH.buildinfo and .changes (VERSION with the release's
-# suffix, e.g. 1.0.0-1~deb12u1).
+# suffix, e.g. 1.0.0-0~deb12u1).
 set -euo pipefail
 # BUILD_DIR is relative to where the script is called.
 source_dir=$(realpath "$(dirname "$(realpath "$0")")/..")
