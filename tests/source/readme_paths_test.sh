@@ -8,10 +8,13 @@
 set -euo pipefail
 cd "$1"
 missing=0 checked=0
+# written by the release into its copy of the tree, when a bug tracker is given
+made_by_the_release=(debian/upstream/metadata)
 for page in README.md docs/*.md; do
     # `a/b.c` spans, split at ", " and " " as the tables write lists of paths
     while IFS= read -r path; do
         checked=$((checked + 1))
+        [[ " ${made_by_the_release[*]} " == *" $path "* ]] && continue
         # shellcheck disable=SC2086 # a pattern is meant to expand
         set -- $path
         if [ ! -e "$1" ]; then
