@@ -15,6 +15,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -161,7 +162,8 @@ TEST_F(PaletteTest, RingStripAndTextsStandOutInEveryPalette)
     // A run under a desktop's theme tells which palette it must have started in.
     if (const QByteArray expected = qgetenv("KORNEMER_EXPECT_PALETTE"); !expected.isEmpty()) {
         const QColor started = QApplication::palette().color(QPalette::Window);
-        EXPECT_EQ(contrastRatio(started, Qt::black) < contrastRatio(started, Qt::white) ? "dark" : "light", expected)
+        const std::string shade = contrastRatio(started, Qt::black) < contrastRatio(started, Qt::white) ? "dark" : "light";
+        EXPECT_EQ(shade, expected.toStdString())
             << started.name().toStdString();
     }
     const std::vector<Look> all = looks(startStyle, QApplication::palette());
