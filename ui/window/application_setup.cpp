@@ -7,6 +7,7 @@
 
 #include "ui/accessibility/factory.h"
 #include "ui/window/app_icon.h"
+#include "ui/window/title_bar.h"
 #include "ui/layout/control_font.h"
 
 namespace ui {
@@ -16,6 +17,7 @@ void setUpApplication()
     QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
     registerControlFaceSubstitutes();
     installAccessibility();
+    chooseTitleBar();
 }
 
 }  // namespace ui

@@ -9,7 +9,8 @@ namespace ui {
 // Call once, right after the QApplication is made: names the program to the
 // desktop (so the window is matched to its entry and icon) and registers the
 // control face's substitutes, which every control font relies on, and installs
-// the accessible interfaces, which must be in place before any control is made.
+// the accessible interfaces, which must be in place before any control is made,
+// and the title bar Qt draws where the compositor draws none.
 void setUpApplication();
 
 }  // namespace ui
