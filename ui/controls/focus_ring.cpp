@@ -20,7 +20,9 @@
 namespace ui {
 namespace {
 
-constexpr double kRatio = 3.5;
+// 3.5:1, with a margin for a shade's worth of difference between the
+// style's paint of the control alone and of the control in its window.
+constexpr double kRatio = 3.6;
 
 // The shades the ring may take, best first: the highlight ever further
 // from the window (lighter in a dark palette, darker in a light one), then
