@@ -3,6 +3,7 @@
 
 #include "ui/window/title_bar.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace ui {
