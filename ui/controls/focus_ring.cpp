@@ -174,7 +174,7 @@ private:
         const QWidget* window = control.parentWidget() ? control.parentWidget() : &control;
         const QColor windowColour = window->palette().color(window->backgroundRole());
         std::vector<QImage> unfocused = unfocusedLooks(control);
-        if (unfocused.empty()) {  // a kind of control with no twin: its palette's face
+        if (unfocused.empty()) {  // a kind of control not painted alone: its palette's face
             QImage face(control.size() * control.devicePixelRatio(), QImage::Format_RGB32);
             face.setDevicePixelRatio(control.devicePixelRatio());
             face.fill(control.palette().color(control.backgroundRole()));
