@@ -6,9 +6,10 @@
 # a black desktop without a panel, photographed by weston's screenshooter.
 # The bar's ink is read from the photograph, column by column, into marks
 # (the caption, each button's glyph, an icon) split by gaps of the bar's
-# own colour: the caption must be whole, centred on the window as the
-# decoration centres it (a caption cut at a button is off to the left),
-# with at most one button (close) after it, never a maximise button.
+# own colour: the caption must be whole, its second word ("Корнемер" in
+# quotes) as wide as its first within a tenth (a caption cut at a button
+# loses the end of the second), with at most one button (close) after it,
+# never a maximise button.
 #   usage: wayland_title_bar_test.sh KORNEMER
 set -euo pipefail
 program=${1:?usage: $0 KORNEMER}
@@ -97,30 +98,44 @@ for y in rows:
     for x in range(left + 2, right - 1):
         colours[pixel(x, y)] = colours.get(pixel(x, y), 0) + 1
 bar = max(colours, key=colours.get)
-inked = [any(max(abs(a - b) for a, b in zip(pixel(x, y), bar)) > 24 for y in rows) for x in range(left, right + 1)]
-marks, start, gap = [], None, 0
-for x, ink in enumerate(inked):
-    if ink:
-        if start is None:
-            start = x
-        end, gap = x, 0
-    elif start is not None:
-        gap += 1
-        if gap >= 8:
-            marks.append((start, end))
-            start = None
-if start is not None:
-    marks.append((start, end))
+# Ink: far from the bar's colour, and not the desktop a rounded corner shows.
+ink = lambda x, y: max(pixel(x, y)) > 16 and max(abs(a - b) for a, b in zip(pixel(x, y), bar)) > 24
+inked = [any(ink(x, y) for y in rows) for x in range(left, right + 1)]
+
+
+def runs(columns, widest_gap):
+    """The runs of inked columns, split where more than widest_gap are blank."""
+    found, start, gap = [], None, 0
+    for x, inky in enumerate(columns):
+        if inky:
+            if start is None:
+                start = x
+            end, gap = x, 0
+        elif start is not None:
+            gap += 1
+            if gap > widest_gap:
+                found.append((start, end))
+                start = None
+    if start is not None:
+        found.append((start, end))
+    return found
+
+
+marks = runs(inked, 7)
 print("window %d px wide; marks in its bar (from its left): %s" % (right - left + 1, marks))
 if not marks:
     sys.exit("no caption in the title bar")
 caption = max(marks, key=lambda m: m[1] - m[0])
-middle = (right - left) / 2
-off = (caption[0] + caption[1]) / 2 - middle
+# Its words: split at the widest gap inside it, the space.
+inside = inked[caption[0]:caption[1] + 1]
+gaps = runs([not c for c in inside], 0)
+space = max(gaps, key=lambda g: g[1] - g[0])
+first, second = space[0], len(inside) - 1 - space[1]
+print("caption %d px: words of %d and %d px" % (caption[1] - caption[0] + 1, first, second))
 after = [m for m in marks if m[0] > caption[1]]
 failures = []
-if abs(off) > 4:
-    failures.append("the caption is %+.1f px off the window's middle: cut short" % off)
+if second < 0.9 * first:
+    failures.append("the caption's second word is %d px to the first's %d: cut short" % (second, first))
 if len(after) > 1:
     failures.append("%d buttons after the caption (a maximise button among them)" % len(after))
 for failure in failures:
