@@ -30,7 +30,7 @@ constexpr double kRatio = 3.6;
 // whatever the style paints, some shade stands out from each pixel.
 std::vector<QColor> ringShades(const QPalette& palette)
 {
-    constexpr int kSteps = 20;
+    constexpr int kSteps = 64;  // fine enough that the nearest shade misses the best by little
     const QColor highlight = palette.color(QPalette::Highlight);
     const QColor away = isDarkPalette(palette) ? QColor(Qt::white) : QColor(Qt::black);
     const QColor back = away == QColor(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
