@@ -52,6 +52,8 @@ test_packages=(
     sway wtype python3-pyatspi              # natively on Wayland: a headless compositor, typed into, read over AT-SPI
     xclip python3-xlib python3-gi gir1.2-atspi-2.0  # the random test: the clipboard, the X ping, AT-SPI
     dbus-x11                                # libdbus's autolaunch, which the program must not start
+    adwaita-qt6 qt6ct qt6-gtk-platformtheme kde-style-breeze  # the focus ring under Debian's Qt styles and colour schemes
+    weston                                  # a compositor that leaves the title bar to Qt, photographed
 )
 
 case "${1:-}" in

@@ -5,7 +5,9 @@
 // measured pixel by pixel: the focus ring against the same control
 // unfocused and against the window, korni3's red against its strip, and
 // every label's text against the window.
+#include <QApplication>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -13,7 +15,11 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "tests/ui/colour_schemes.h"
 #include "tests/ui/wcag_contrast.h"
 #include "tests/ui/window_fixture.h"
 
@@ -38,47 +44,79 @@ QPalette paletteOf(const PaletteColours& c)
     return palette;
 }
 
-struct PaletteCase {
-    const char* name;
-    std::function<QPalette()> palette;
+// A look as a user picks it: a style, and the palette it is shown in.
+struct Look {
+    QString name;
+    QString style;  // a key of QStyleFactory; empty: the one the program started with
+    QPalette palette;
 };
 
-const PaletteCase kPalettes[] = {
-    {"Fusion light", [] { return std::unique_ptr<QStyle>(QStyleFactory::create("Fusion"))->standardPalette(); }},
-    // GTK's Adwaita dark, as the gtk3 platform theme hands it over.
-    {"Adwaita dark", [] {
-         return paletteOf({{53, 53, 53}, {238, 238, 236}, {45, 45, 45}, {255, 255, 255}, {53, 53, 53},
-                           {238, 238, 236}, {21, 83, 158}, {255, 255, 255}});
-     }},
-    // KDE's Breeze Dark (kdeglobals: Window, View, Button, Selection).
-    {"Breeze Dark", [] {
-         return paletteOf({{32, 35, 38}, {252, 252, 252}, {20, 22, 24}, {252, 252, 252}, {41, 44, 48},
-                           {252, 252, 252}, {61, 174, 233}, {252, 252, 252}});
-     }},
-    // A dark theme all but black, whose darkest channels sit on the linear
-    // stretch of the sRGB curve.
-    {"almost black", [] {
-         return paletteOf({{10, 10, 10}, {230, 230, 230}, {0, 0, 0}, {230, 230, 230}, {10, 10, 10},
-                           {230, 230, 230}, {0, 90, 200}, {255, 255, 255}});
-     }},
-    // A light grey theme with dark buttons: the ring cannot be darkened
-    // clear of the buttons, so it lightens.
-    {"grey, dark buttons", [] {
-         QPalette palette = paletteOf({{125, 125, 125}, {0, 0, 0}, {120, 120, 120}, {0, 0, 0}, {90, 90, 90},
-                                       {255, 255, 255}, {40, 90, 160}, {255, 255, 255}});
-         const std::pair<QPalette::ColorRole, int> shades[] = {
-             {QPalette::Light, 130}, {QPalette::Midlight, 110}, {QPalette::Mid, 80}, {QPalette::Dark, 60}};
-         for (const auto& [role, grey] : shades)
-             palette.setColor(role, QColor(grey, grey, grey));
-         return palette;
-     }},
-    {"black on white", [] {
-         return paletteOf({Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::black, Qt::black, Qt::white});
-     }},
-    {"white on black", [] {
-         return paletteOf({Qt::black, Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::white, Qt::black});
-     }},
-};
+QPalette standardPaletteOf(const QString& style)
+{
+    const std::unique_ptr<QStyle> made(QStyleFactory::create(style));
+    return made ? made->standardPalette() : QPalette();
+}
+
+// Palettes set by hand, for what a desktop may hand over: each under the
+// style the program started with.
+std::vector<Look> handMadeLooks()
+{
+    const std::pair<const char*, QPalette> made[] = {
+        // GTK's Adwaita dark, as the gtk3 platform theme hands it over.
+        {"Adwaita dark", paletteOf({{53, 53, 53}, {238, 238, 236}, {45, 45, 45}, {255, 255, 255}, {53, 53, 53},
+                                    {238, 238, 236}, {21, 83, 158}, {255, 255, 255}})},
+        // KDE's Breeze Dark (kdeglobals: Window, View, Button, Selection).
+        {"Breeze Dark", paletteOf({{32, 35, 38}, {252, 252, 252}, {20, 22, 24}, {252, 252, 252}, {41, 44, 48},
+                                   {252, 252, 252}, {61, 174, 233}, {252, 252, 252}})},
+        // A dark theme all but black, whose darkest channels sit on the
+        // linear stretch of the sRGB curve.
+        {"almost black", paletteOf({{10, 10, 10}, {230, 230, 230}, {0, 0, 0}, {230, 230, 230}, {10, 10, 10},
+                                    {230, 230, 230}, {0, 90, 200}, {255, 255, 255}})},
+        // A light grey theme with dark buttons: the ring cannot be darkened
+        // clear of the buttons, so it lightens.
+        {"grey, dark buttons", [] {
+             QPalette palette = paletteOf({{125, 125, 125}, {0, 0, 0}, {120, 120, 120}, {0, 0, 0}, {90, 90, 90},
+                                           {255, 255, 255}, {40, 90, 160}, {255, 255, 255}});
+             const std::pair<QPalette::ColorRole, int> shades[] = {
+                 {QPalette::Light, 130}, {QPalette::Midlight, 110}, {QPalette::Mid, 80}, {QPalette::Dark, 60}};
+             for (const auto& [role, grey] : shades)
+                 palette.setColor(role, QColor(grey, grey, grey));
+             return palette;
+         }()},
+        {"black on white",
+         paletteOf({Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::black, Qt::black, Qt::white})},
+        {"white on black",
+         paletteOf({Qt::black, Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::white, Qt::black})},
+    };
+    std::vector<Look> looks;
+    for (const auto& [name, palette] : made)
+        looks.push_back({QString::fromUtf8(name), QString(), palette});
+    return looks;
+}
+
+// Every look Debian ships for Qt programs: the program's start (under the
+// gtk3 platform theme, GTK's palette), Qt's own styles and adwaita-qt's in
+// their own palettes, qt6ct's colour schemes and KDE's under Fusion (qt6ct's
+// and KDE's platform themes apply a scheme to whatever style is chosen).
+std::vector<Look> looks(const QString& startStyle, const QPalette& startPalette)
+{
+    std::vector<Look> all = {{"as started (" + startStyle + ")", startStyle, startPalette}};
+    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast",
+                              "Adwaita-HighContrastInverse"})
+        all.push_back({style, style, standardPaletteOf(style)});
+    for (auto& [file, palette] : qt6ctSchemes("/usr/share/qt6ct/colors"))
+        all.push_back({"qt6ct " + file, "Fusion", palette});
+    for (auto& [file, palette] : kdeSchemes("/usr/share/color-schemes"))
+        all.push_back({"KDE " + file, "Fusion", palette});
+    for (const char* style : {"", "Windows", "Adwaita-HighContrast"}) {
+        for (Look& look : handMadeLooks()) {
+            look.style = QString::fromLatin1(style);
+            look.name += look.style.isEmpty() ? QString() : ", " + look.style;
+            all.push_back(std::move(look));
+        }
+    }
+    return all;
+}
 
 // Whether colour lies on the way from one colour to another (the same share
 // of the way on every channel, to the nearest whole step).
@@ -120,9 +158,28 @@ protected:
 
 TEST_F(PaletteTest, RingStripAndTextsStandOutInEveryPalette)
 {
-    for (const PaletteCase& chosen : kPalettes) {
-        SCOPED_TRACE(chosen.name);
-        window->setPalette(chosen.palette());
+    const QString startStyle = QApplication::style()->name();
+    // A run under a desktop's theme tells which palette it must have started in.
+    if (const QByteArray expected = qgetenv("KORNEMER_EXPECT_PALETTE"); !expected.isEmpty()) {
+        const QColor started = QApplication::palette().color(QPalette::Window);
+        const std::string shade = contrastRatio(started, Qt::black) < contrastRatio(started, Qt::white) ? "dark" : "light";
+        EXPECT_EQ(shade, expected.toStdString())
+            << started.name().toStdString();
+    }
+    const std::vector<Look> all = looks(startStyle, QApplication::palette());
+    const auto counted = [&](const char* prefix) {
+        return std::count_if(all.begin(), all.end(), [&](const Look& look) { return look.name.startsWith(prefix); });
+    };
+    EXPECT_GE(counted("qt6ct "), 7) << "qt6ct's colour schemes are installed";
+    EXPECT_GE(counted("KDE "), 3) << "KDE's colour schemes are installed";
+    // The next test finds the style the program started with.
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(startStyle)); });
+    for (const Look& chosen : all) {
+        SCOPED_TRACE(chosen.name.toStdString());
+        QStyle* const style = QStyleFactory::create(chosen.style.isEmpty() ? startStyle : chosen.style);
+        ASSERT_NE(style, nullptr) << "the style is installed";
+        QApplication::setStyle(style);
+        window->setPalette(chosen.palette);
         fill("", "", "");
         label("korni3")->clear();
         field("Text1")->setFocus();
@@ -157,18 +214,14 @@ TEST_F(PaletteTest, RingStripAndTextsStandOutInEveryPalette)
             const double weakestUnfocused =
                 weakestAlongEdges(focused, band, [&](int x, int y) { return unfocused.pixelColor(x, y); });
             const double weakestWindow = weakestAlongEdges(focused, band, [&](int, int) { return windowColour; });
-            EXPECT_GE(weakestUnfocused, 3.0) << name;
-            // The ring is the highlight, made lighter or darker: it keeps its
-            // hue, and is white or black only where the highlight is.
+            EXPECT_GE(weakestUnfocused, 3.5) << name;
+            // The ring is the highlight, made lighter or darker: it keeps its hue.
             const QColor ring = focused.pixelColor(0, focused.height() / 2);
             const QColor highlight = window->palette().color(QPalette::Highlight);
             EXPECT_TRUE(onTheWay(highlight, Qt::white, ring) || onTheWay(highlight, Qt::black, ring))
                 << name << ": " << ring.name().toStdString() << " from " << highlight.name().toStdString();
-            if (ring == QColor(Qt::white) || ring == QColor(Qt::black)) {
-                EXPECT_EQ(ring.name(), highlight.name()) << name;
-            }
-            EXPECT_GE(weakestWindow, 3.0) << name;
-            std::cout << chosen.name << ", " << name << ": ring " << weakestUnfocused << ":1 against unfocused, "
+            EXPECT_GE(weakestWindow, 3.5) << name;
+            std::cout << chosen.name.toStdString() << ", " << name << ": ring " << weakestUnfocused << ":1 against unfocused, "
                       << weakestWindow << ":1 against the window\n";
         }
 
@@ -180,7 +233,7 @@ TEST_F(PaletteTest, RingStripAndTextsStandOutInEveryPalette)
         image = painted();
         const double red = strongest(image, inPixels(label("korni3"), image).adjusted(1, 1, -1, -1), strip);
         EXPECT_GE(red, 3.0);
-        std::cout << chosen.name << ": korni3's red " << red << ":1 against its strip " << strip.name().toStdString()
+        std::cout << chosen.name.toStdString() << ": korni3's red " << red << ":1 against its strip " << strip.name().toStdString()
                   << "\n";
         for (QLabel* shown : window->findChildren<QLabel*>()) {
             if (shown == label("korni3") || shown->text().trimmed().isEmpty())

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractAnimation>
 #include <QApplication>
+#include <QStyle>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,18 +85,41 @@ protected:
     }
 
     // The control as painted without the focus and with it (the focus
-    // first on another field); empty images when it never took the focus.
+    // first on another field); empty images when it never took the focus
+    // or its look never settled.
     std::pair<QImage, QImage> paintedUnfocusedAndFocused(const char* name) const
     {
         QWidget* focusable = control(name);
         field(name == std::string_view("Text3") ? "Text1" : "Text3")->setFocus();  // the focus elsewhere
         if (focusable->hasFocus())
             return {};
-        const QImage unfocused = focusable->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage unfocused = settledLook(focusable);
+        if (unfocused.isNull())
+            return {};
         focusable->setFocus();
         if (!QTest::qWaitFor([&] { return focusable->hasFocus(); }))
             return {};
         return {unfocused, focusable->grab().toImage().convertToFormat(QImage::Format_RGB32)};
+    }
+
+    // The control as painted once its style's transitions have ended
+    // (adwaita-qt fades a frame in and out, by animations of its own): no
+    // animation of the style running, and the same pixels five looks running.
+    static QImage settledLook(QWidget* control)
+    {
+        QImage last;
+        int same = 0;
+        const bool settled = QTest::qWaitFor([&] {
+            const auto animations = control->style()->findChildren<QAbstractAnimation*>();
+            const bool running = std::any_of(animations.begin(), animations.end(), [](const auto* animation) {
+                return animation->state() == QAbstractAnimation::Running;
+            });
+            QImage now = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            same = !running && now == last ? same + 1 : 0;
+            last = std::move(now);
+            return same >= 5;
+        });
+        return settled ? last : QImage();
     }
 
     QStringList results() const { return {label("korni1")->text(), label("korni2")->text(), label("korni3")->text()}; }

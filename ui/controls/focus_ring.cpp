@@ -4,41 +4,130 @@
 #include "ui/controls/focus_ring.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QObject>
 #include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
-#include <initializer_list>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ui/controls/contrast.h"
+#include "ui/controls/unfocused_look.h"
 
 namespace ui {
 namespace {
 
-// The highlight colour, lightened in a dark palette and darkened in a light
-// one (the other way where that falls short) until it stands at least 3.5:1
-// against every colour an unfocused control shows at its edge (its frame,
-// its face and the style's shading of it, the window around it), with a
-// margin for shades between them; the palette's text colour where neither
-// way reaches it.
-QColor ringColour(const QPalette& palette)
+// 3.5:1, with a margin for a shade's worth of difference between the
+// style's paint of the control alone and of the control in its window.
+constexpr double kRatio = 3.6;
+
+// The shades the ring may take, best first: the highlight ever further
+// from the window (lighter in a dark palette, darker in a light one), then
+// ever further the other way. Between them they span every luminance, so
+// whatever the style paints, some shade stands out from each pixel.
+std::vector<QColor> ringShades(const QPalette& palette)
 {
-    const QColor lightest(Qt::white), darkest(Qt::black);
-    const QColor face = palette.color(QPalette::Button);
-    constexpr double kShading = 0.25;  // Fusion's bevels and gradients on a dark face reach a fifth to white
-    const std::initializer_list<QColor> unfocused = {
-        palette.color(QPalette::Base),     palette.color(QPalette::Window), face,
-        mixed(face, lightest, kShading),   mixed(face, darkest, kShading),  palette.color(QPalette::Light),
-        palette.color(QPalette::Midlight), palette.color(QPalette::Mid),    palette.color(QPalette::Dark)};
-    constexpr double kRatio = 3.5;
+    constexpr int kSteps = 64;  // fine enough that the nearest shade misses the best by little
     const QColor highlight = palette.color(QPalette::Highlight);
-    const bool dark = isDarkPalette(palette);
-    if (const auto shade = shadedUntil(highlight, dark ? lightest : darkest, unfocused, kRatio))
-        return *shade;
-    if (const auto shade = shadedUntil(highlight, dark ? darkest : lightest, unfocused, kRatio))
-        return *shade;
-    return palette.color(QPalette::Text);
+    const QColor away = isDarkPalette(palette) ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor back = away == QColor(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+    std::vector<QColor> shades;
+    for (const QColor& target : {away, back}) {
+        for (int step = target == away ? 0 : 1; step <= kSteps; ++step)
+            shades.push_back(mixed(highlight, target, static_cast<double>(step) / kSteps));
+    }
+    return shades;
+}
+
+// What the ring paints over each pixel of its band (the rest transparent),
+// given what the style paints there unfocused (all looks of one size): the
+// first shade that stands kRatio against the window and against every one
+// of those pixels; where none does (a black frame on a white face, with
+// grey antialiasing between), the shade that does for the most pixels, and
+// at each pixel it fails the first shade that does for that pixel, or
+// failing every shade the one that comes nearest.
+QImage ringPixels(const std::vector<QImage>& unfocused, const QColor& window, const QPalette& palette)
+{
+    const QImage& look = unfocused.front();
+    const int band = qRound(kFocusRingWidth * look.devicePixelRatio());
+    const auto inBand = [&](int x, int y) {
+        return x < band || y < band || x >= look.width() - band || y >= look.height() - band;
+    };
+    const auto under = [&](int x, int y) {
+        std::vector<QColor> colours;
+        for (const QImage& image : unfocused)
+            colours.emplace_back(image.pixel(x, y));
+        return colours;
+    };
+    const std::vector<QColor> shades = ringShades(palette);
+    const auto stands = [&](const QColor& shade, const std::vector<QColor>& pixel) {
+        return contrastRatio(shade, window) >= kRatio && std::all_of(pixel.begin(), pixel.end(), [&](const QColor& c) {
+                   return contrastRatio(shade, c) >= kRatio;
+               });
+    };
+    const auto nearness = [&](const QColor& shade, const std::vector<QColor>& pixel) {
+        double weakest = contrastRatio(shade, window);
+        for (const QColor& c : pixel)
+            weakest = std::min(weakest, contrastRatio(shade, c));
+        return weakest;
+    };
+    // Each distinct set of colours under the band, with how many pixels show it.
+    std::vector<std::pair<std::vector<QColor>, int>> seen;
+    QHash<QString, std::size_t> index;
+    const auto keyOf = [](const std::vector<QColor>& pixel) {
+        QString key;
+        for (const QColor& c : pixel)
+            key += c.name();
+        return key;
+    };
+    for (int y = 0; y < look.height(); ++y) {
+        for (int x = 0; x < look.width(); ++x) {
+            if (!inBand(x, y))
+                continue;
+            std::vector<QColor> pixel = under(x, y);
+            const QString key = keyOf(pixel);
+            if (const auto found = index.constFind(key); found != index.cend()) {
+                ++seen[*found].second;
+            } else {
+                index.insert(key, seen.size());
+                seen.emplace_back(std::move(pixel), 1);
+            }
+        }
+    }
+    std::vector<int> covered;
+    for (const QColor& shade : shades) {
+        int count = 0;
+        for (const auto& [pixel, pixels] : seen)
+            count += stands(shade, pixel) ? pixels : 0;
+        covered.push_back(count);
+    }
+    const QColor main = shades[std::max_element(covered.begin(), covered.end()) - covered.begin()];
+    std::vector<QColor> over;
+    for (const auto& [pixel, pixels] : seen) {
+        const auto fits = [&](const QColor& shade) { return stands(shade, pixel); };
+        if (fits(main)) {
+            over.push_back(main);
+        } else if (const auto first = std::find_if(shades.begin(), shades.end(), fits); first != shades.end()) {
+            over.push_back(*first);
+        } else {
+            over.push_back(*std::max_element(shades.begin(), shades.end(), [&](const QColor& a, const QColor& b) {
+                return nearness(a, pixel) < nearness(b, pixel);
+            }));
+        }
+    }
+    QImage ring(look.size(), QImage::Format_ARGB32_Premultiplied);
+    ring.setDevicePixelRatio(look.devicePixelRatio());
+    ring.fill(Qt::transparent);
+    for (int y = 0; y < ring.height(); ++y) {
+        for (int x = 0; x < ring.width(); ++x) {
+            if (inBand(x, y))
+                ring.setPixelColor(x, y, over[index.value(keyOf(under(x, y)))]);
+        }
+    }
+    return ring;
 }
 
 class FocusRing : public QObject {
@@ -46,23 +135,56 @@ public:
     explicit FocusRing(QWidget& control) : QObject(&control), control_(control) {}
 
 protected:
-    // Lets the control paint itself first, then draws the ring over it.
+    // Lets the control paint itself first, then draws the ring over it;
+    // forgets the ring whenever what the style paints may have changed.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != &control_ || event->type() != QEvent::Paint || !control_.hasFocus())
+        if (watched != &control_)
             return false;
+        switch (event->type()) {
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+        case QEvent::Resize:
+        case QEvent::EnabledChange:
+        case QEvent::ReadOnlyChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::ScreenChangeInternal:
+        case QEvent::ActivationChange:
+            ring_ = QImage();
+            return false;
+        case QEvent::Paint:
+            break;
+        default:
+            return false;
+        }
+        if (!control_.hasFocus())
+            return false;
+        if (ring_.isNull())
+            ring_ = ringFor(control_);
         static_cast<QObject&>(control_).event(event);
         QPainter painter(&control_);
-        const qreal half = kFocusRingWidth / 2.0;
-        painter.setPen(
-            QPen(ringColour(control_.palette()), kFocusRingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(control_.rect()).adjusted(half, half, -half, -half));
+        painter.drawImage(QRectF(control_.rect()), ring_);
         return true;
     }
 
 private:
+    static QImage ringFor(const QWidget& control)
+    {
+        const QWidget* window = control.parentWidget() ? control.parentWidget() : &control;
+        const QColor windowColour = window->palette().color(window->backgroundRole());
+        std::vector<QImage> unfocused = unfocusedLooks(control);
+        if (unfocused.empty()) {  // a kind of control not painted alone: its palette's face
+            QImage face(control.size() * control.devicePixelRatio(), QImage::Format_RGB32);
+            face.setDevicePixelRatio(control.devicePixelRatio());
+            face.fill(control.palette().color(control.backgroundRole()));
+            unfocused.push_back(face);
+        }
+        return ringPixels(unfocused, windowColour, control.palette());
+    }
+
     QWidget& control_;
+    QImage ring_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/accessibility/factory.h"
 #include "ui/window/app_icon.h"
 #include "ui/window/destroyed_window.h"
+#include "ui/window/title_bar.h"
 #include "ui/layout/control_font.h"
 
 namespace ui {
@@ -18,6 +19,7 @@ void setUpApplication()
     registerControlFaceSubstitutes();
     installAccessibility();
     closeWindowsDestroyedElsewhere();
+    chooseTitleBar();
 }
 
 }  // namespace ui

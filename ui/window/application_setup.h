@@ -10,7 +10,8 @@ namespace ui {
 // desktop (so the window is matched to its entry and icon) and registers the
 // control face's substitutes, which every control font relies on, and installs
 // the accessible interfaces, which must be in place before any control is made,
-// and closes a window another X client destroys (closeWindowsDestroyedElsewhere).
+// the title bar Qt draws where the compositor draws none, and closes a window
+// another X client destroys (closeWindowsDestroyedElsewhere).
 void setUpApplication();
 
 }  // namespace ui
