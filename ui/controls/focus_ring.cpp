@@ -58,6 +58,7 @@ QImage ringPixels(const std::vector<QImage>& unfocused, const QColor& window, co
     };
     const auto under = [&](int x, int y) {
         std::vector<QColor> colours;
+        colours.reserve(unfocused.size());
         for (const QImage& image : unfocused)
             colours.emplace_back(image.pixel(x, y));
         return colours;
@@ -106,7 +107,8 @@ QImage ringPixels(const std::vector<QImage>& unfocused, const QColor& window, co
     }
     const QColor main = shades[std::max_element(covered.begin(), covered.end()) - covered.begin()];
     std::vector<QColor> over;
-    for (const auto& [pixel, pixels] : seen) {
+    for (const auto& entry : seen) {
+        const std::vector<QColor>& pixel = entry.first;  // clang before 16 lets no lambda capture a structured binding
         const auto fits = [&](const QColor& shade) { return stands(shade, pixel); };
         if (fits(main)) {
             over.push_back(main);
