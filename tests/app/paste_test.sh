@@ -79,12 +79,12 @@ for app in pyatspi.Registry.getDesktop(0):
         print(json.dumps([text(f) for f in fields] + [text(r) for r in roots], ensure_ascii=False))
 PY
 }
-# Waits up to 20 s for read_window (with the arguments after the first) to
+# Waits up to 10 s for read_window (with the arguments after the first) to
 # print the first; prints what it read last.
 wait_for_read() {
     local expected=$1 read=
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq 50); do
         read=$(read_window "$@" 2>/dev/null) || read=
         [ "$read" = "$expected" ] && break
         kill -0 "$pid" 2>/dev/null || break
@@ -120,6 +120,7 @@ numbers() {
             [ -z "$message" ] || key space
             read=$(wait_for_read "$expected")
             [ "$read" = "$expected" ] && break
+            report_shown && break  # a fault, not a lost key
             echo "pasted $a $b $c, try $attempt: read $read; again in a new program"
             [ "$attempt" -eq 3 ] || stop
         done

@@ -126,6 +126,14 @@ constexpr Solved kSolved[] = {
     {"1\n\n", "2\r\n\r\n", "1\t", " ", " ", "Корни одинаковые"},
 };
 
+// Whether the field holds no control character (else the press would open
+// the fault report, and the test would wait on it).
+bool heldAsShown(const QLineEdit* field)
+{
+    const QString text = field->text();
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
 // A number copied from a terminal, an editor or a spreadsheet cell, each
 // into its field: the button solves what the fields show.
 TEST_F(PasteTest, ANumberPastedWithItsLineBreakIsSolved)
@@ -136,6 +144,8 @@ TEST_F(PasteTest, ANumberPastedWithItsLineBreakIsSolved)
         paste("Text1", QString::fromUtf8(row.a));
         paste("Text2", QString::fromUtf8(row.b));
         paste("Text3", QString::fromUtf8(row.c));
+        for (const auto& [name, echo] : kFields)
+            ASSERT_TRUE(heldAsShown(field(name))) << name;
         QTest::mouseClick(button(), Qt::LeftButton);
         ASSERT_TRUE(window->isVisible()) << "a fault was reported";
         EXPECT_EQ(results(), QStringList({QString::fromUtf8(row.x1), QString::fromUtf8(row.x2),
