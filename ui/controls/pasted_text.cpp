@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
-#include <utility>
 
 #include "ui/accessibility/announce.h"
 
@@ -69,18 +68,8 @@ protected:
         case QEvent::KeyPress:
             if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
                 return false;
-            keyDown_ = true;
             paste(QClipboard::Clipboard);
             return true;
-        case QEvent::KeyRelease:
-            // A tool tip hides at the release of any key but a modifier:
-            // a refusal the paste key made shows once that key is up.
-            if (static_cast<QKeyEvent*>(event)->isAutoRepeat() || !keyDown_)
-                return false;
-            keyDown_ = false;
-            if (!message_.isEmpty())
-                showMessage(std::exchange(message_, QString()));
-            return false;
         case QEvent::MouseButtonRelease:
             // As QLineEdit does on a platform with a selection (X11).
             if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
@@ -167,21 +156,11 @@ private:
     // The field stays as it was; the message shows under it and is spoken.
     void refuse(const QString& message)
     {
-        announce(*field_.window(), message);
-        if (keyDown_)
-            message_ = message;
-        else
-            showMessage(message);
-    }
-
-    void showMessage(const QString& message)
-    {
         QToolTip::showText(field_.mapToGlobal(QPoint(0, field_.height())), message, &field_);
+        announce(*field_.window(), message);
     }
 
     QLineEdit& field_;
-    bool keyDown_ = false;  // a paste key is pressed and not yet released
-    QString message_;       // what to show once it is
 };
 
 bool shownAsBlank(QChar character)
