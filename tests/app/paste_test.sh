@@ -52,7 +52,7 @@ copy() {
 # message, each quoted (JSON), or nothing before the program is on the bus;
 # with an argument, whether the equation line holds that text (0 or 1)
 # instead; with "length", the length of field a's text; with "tip", the
-# texts of the tool tips the program shows.
+# texts of the tool tips the program shows; with "field N", field N's text.
 read_window() {
     "$python" - "$pid" "$@" <<'PY'
 import json, sys
@@ -71,7 +71,9 @@ for app in pyatspi.Registry.getDesktop(0):
     named = {c.name: i for i, c in enumerate(children)}
     roots = [children[named["Х1 ="] + 1], children[named["Х2 ="] + 1], children[-1]]
     equation = children[children.index(fields[-1]) + 1]
-    if len(sys.argv) > 2 and sys.argv[2] == "length":
+    if len(sys.argv) > 2 and sys.argv[2] == "field":
+        print(json.dumps([text(fields[int(sys.argv[3])])], ensure_ascii=False))
+    elif len(sys.argv) > 2 and sys.argv[2] == "length":
         print(fields[0].queryText().characterCount)
     elif len(sys.argv) > 2:
         print(int(sys.argv[2] in text(equation)))
@@ -114,6 +116,10 @@ numbers() {
                 printf '%b' "$text" >"$work/clip.$i"
                 copy "$work/clip.$i"
                 paste_key
+                # The program reads the clipboard when it handles the key:
+                # the next copy waits for that.
+                wait_for_read "$(as_read "$(printf '%s' "$expected" | "$python" -c \
+                    'import json, sys; print(json.loads(sys.stdin.read())['"$i"'])')")" field "$i" >/dev/null
                 key Tab
                 i=$((i + 1))
             done
