@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/pasted_text.h"
@@ -30,6 +31,7 @@ struct Echo {
 constexpr Echo kFields[] = {{"Text1", "leb1"}, {"Text2", "leb3"}, {"Text3", "leb5"}};
 
 QStringList announcements;
+std::map<QObject*, int> caretMoves;  // caret moves and selection changes told of, by object
 
 // Qt's announcement, or the notification that stands in for it shown.
 void recordAnnouncement(QAccessibleEvent* event)
@@ -38,6 +40,8 @@ void recordAnnouncement(QAccessibleEvent* event)
     if (event->type() == QAccessible::Announcement)
         announcements << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
 #endif
+    if (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged)
+        ++caretMoves[event->object()];
     QAccessibleInterface* iface = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
         announcements << iface->text(QAccessible::Name);
@@ -265,6 +269,66 @@ TEST_F(PasteTest, APasteTheFieldCannotHoldIsRefusedAndToldOf)
             EXPECT_EQ(QToolTip::text(), refusal);
         }
         EXPECT_EQ(label("leb1")->text().size(), target->text().size());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using PasteUndoTest = PasteTest;
+
+struct Undone {
+    const char* what;
+    const char* typed;  // into the empty field, then the cursor put at cursor
+    int cursor;
+    int selected;       // characters selected from the cursor on, or before it when negative
+    const char* pasted;
+    const char* undone;  // the field after Ctrl+Z
+};
+constexpr Undone kUndone[] = {
+    {"at the end", "17", 2, 0, "2,5\n", "17"},
+    {"at the end of more", "12", 2, 0, "3", "12"},
+    {"at the start", "12", 0, 0, "3", "12"},
+    {"in the middle", "123", 1, 0, "9", "123"},
+    {"over a selection", "1234", 1, 2, "9", "1234"},
+    {"over a selection made backwards", "1234", 3, -2, "9", "1234"},
+    {"over the whole text", "12", 0, 2, "9", "12"},
+};
+
+// Ctrl+Z takes back the paste alone, as after Qt's own paste: what was
+// typed before it stays. A screen reader is told of the caret's moves and
+// the selection as after Qt's own paste into a plain line edit.
+TEST_F(PasteUndoTest, UndoTakesBackThePasteAlone)
+{
+    for (const Undone& row : kUndone) {
+        SCOPED_TRACE(row.what);
+        QLineEdit plain;
+        plain.show();
+        for (QLineEdit* target : {field("Text1"), &plain}) {
+            target->clear();
+            target->setFocus();
+            for (const char* key = row.typed; *key; ++key)
+                QTest::keyClick(target, *key);
+            target->setCursorPosition(row.cursor);
+            if (row.selected)
+                target->setSelection(row.cursor, row.selected);
+        }
+        QApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+        caretMoves.clear();
+        field("Text1")->setFocus();
+        QTest::keyClick(field("Text1"), Qt::Key_V, Qt::ControlModifier);
+        const int fieldMoves = caretMoves[field("Text1")];
+        plain.setFocus();
+        caretMoves.clear();
+        QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(fieldMoves, caretMoves[&plain]);
+        EXPECT_EQ(field("Text1")->text(), ui::asShown(plain.text()));
+        EXPECT_EQ(field("Text1")->cursorPosition(), plain.cursorPosition());
+        EXPECT_EQ(field("Text1")->selectedText(), plain.selectedText());
+        QTest::keyClick(field("Text1"), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(field("Text1")->text(), QString::fromUtf8(row.undone));
+        EXPECT_EQ(label("leb1")->text(), QString::fromUtf8(row.undone));
     }
 }
 

@@ -14,12 +14,15 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "ui/accessibility/announce.h"
 
@@ -150,7 +153,39 @@ private:
             refuse(noMemoryMessage());
             return;
         }
+        closeUndoStep();
         field_.insert(asShown(text));
+        closeUndoStep();
+    }
+
+    // Ends the undo step here, as Qt's own paste does before and after its
+    // insertion (QLineEdit::insert alone joins the typing before it to the
+    // paste): only a move of the cursor ends a step. The moves keep a
+    // selection up, so that the line edit tells assistive technology of no
+    // caret move, and its control is kept quiet, so that no selection
+    // change reaches it either; cursor and selection end where they were.
+    // A text of one character has no room for the moves.
+    void closeUndoStep()
+    {
+        const int length = static_cast<int>(field_.text().size());
+        const int cursor = field_.cursorPosition();
+        const int start = field_.selectionStart();
+        const int selected = field_.selectionLength();
+        const int away = cursor + 2 <= length ? 1 : cursor >= 2 ? -1 : 0;  // the side with room
+        if (away == 0)
+            return;
+        std::vector<QSignalBlocker> quiet;
+        for (QObject* child : field_.children()) {
+            if (std::strcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+                quiet.emplace_back(child);
+        }
+        field_.setSelection(cursor, away);           // one character selected, the cursor beyond it
+        field_.cursorForward(true, away);            // a move: the step ends
+        field_.setSelection(cursor + away, -away);   // the cursor back where it was
+        if (selected == 0)
+            field_.deselect();
+        else
+            field_.setSelection(cursor == start ? start + selected : start, cursor == start ? -selected : selected);
     }
 
     // The field stays as it was; the message shows under it and is spoken.
