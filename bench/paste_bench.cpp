@@ -3,16 +3,21 @@
 
 // A million characters pasted into the window: the echo (with the repaint
 // that follows it), and the calculation on million-digit coefficients.
-// Then, for pastes of 100 kB, 1 MB and 10 MB into field a, each in a
-// process of its own so that its peak memory is its own, printed figures:
-// the time to the echo, the time per keystroke, the peak memory, and the
-// CPU the idle window uses over 5 s with the cursor blinking in the field.
+// Then, for pastes of 100 kB, 1 MB, 10 MB and 100 MB into field a, each in
+// a process of its own so that its peak memory is its own, printed figures:
+// whether the field took the paste (it holds at most a million characters),
+// the time to the echo, the time per keystroke, the peak memory and what
+// the paste added to it, and the CPU the idle window uses over 5 s with the
+// cursor in the field. Last, a storm of 100,000 keys queued at once into an
+// empty field: how long the window takes to handle them all, and what each
+// of the last thousand cost.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,13 +132,21 @@ int pasteFigures(int characters)
         std::fprintf(stderr, "the window did not become active: no cursor blinks\n");
     auto* field = find<QLineEdit>(window, "Text1");
     auto* echo = find<QLabel>(window, "leb1");
-    const QString text = "1," + QString(characters - 2, QLatin1Char('0'));
+    // Made in place: the clipboard holds it as another program would, so
+    // that what the paste adds is the program's own.
+    QString text(characters, QLatin1Char('0'));
+    text[0] = QLatin1Char('1');
+    text[1] = QLatin1Char(',');
+    const double idleMiB = peakMemoryMiB();
 
     QElapsedTimer clock;
     clock.start();
     paste(field, text);
     window.repaint();
     const double echoMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const bool held = field->text().size() == characters;
+    text.clear();  // the clipboard's copy stays, as another program's would be
+    const double pasteMiB = peakMemoryMiB() - idleMiB;
 
     constexpr int kKeystrokes = 10;
     clock.restart();
@@ -150,8 +163,8 @@ int pasteFigures(int characters)
     QApplication::exec();
     const double idleCpuPercent = 100 * (cpuSeconds() - cpuBefore) / (static_cast<double>(clock.elapsed()) / 1e3);
 
-    std::printf("%10d  %12.1f  %14.2f  %15.0f  %12.1f\n", characters, echoMs, keystrokeMs, peakMemoryMiB(),
-                idleCpuPercent);
+    std::printf("%10d  %8s  %12.1f  %14.2f  %15.0f  %11.0f (%5.1f x)  %10.1f\n", characters, held ? "held" : "refused",
+                echoMs, keystrokeMs, peakMemoryMiB(), pasteMiB, pasteMiB * 1024 * 1024 / characters, idleCpuPercent);
     std::fflush(stdout);
     const bool echoed = echo->text() == field->text();
     if (!echoed)
@@ -163,18 +176,56 @@ int pasteFigures(int characters)
 int allPasteFigures(const char* program)
 {
     std::printf("\npastes into field a (each in its own process)\n");
-    std::printf("%10s  %12s  %14s  %15s  %12s\n", "characters", "to echo ms", "per keystroke", "peak memory MiB",
-                "idle CPU %");
+    std::printf("%10s  %8s  %12s  %14s  %15s  %22s  %10s\n", "characters", "field", "to echo ms", "per keystroke",
+                "peak memory MiB", "paste's MiB (x size)", "idle CPU %");
     std::fflush(stdout);
     int failures = 0;
-    for (const int characters : {100'000, 1'000'000, 10'000'000}) {
+    for (const int characters : {100'000, 1'000'000, 10'000'000, 100'000'000}) {
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedChannels);
         run.start(QString::fromLocal8Bit(program), {QStringLiteral("--paste=%1").arg(characters)});
         run.waitForFinished(-1);
         failures += run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0;
     }
-    return failures;
+    QProcess storm;
+    storm.setProcessChannelMode(QProcess::ForwardedChannels);
+    storm.start(QString::fromLocal8Bit(program), {QStringLiteral("--storm")});
+    storm.waitForFinished(-1);
+    return failures + (storm.exitStatus() != QProcess::NormalExit || storm.exitCode() != 0);
+}
+
+// 100,000 keys typed ahead of the window, all queued before it handles the
+// first, as a key storm or a user typing ahead of a busy window leaves them.
+int stormFigures()
+{
+    constexpr int kKeys = 100'000;
+    constexpr int kLast = 1'000;
+    ui::MainWindow window;
+    window.show();
+    auto* field = find<QLineEdit>(window, "Text1");
+    field->setFocus();
+    QElapsedTimer clock;
+    qint64 lastStartNs = 0;
+    // The key before the last thousand starts their clock once it is handled.
+    QObject::connect(field, &QLineEdit::textChanged, &window, [&](const QString& text) {
+        if (text.size() == kKeys - kLast)
+            lastStartNs = clock.nsecsElapsed();
+    });
+    for (int i = 0; i < kKeys; ++i) {
+        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    }
+    clock.start();
+    if (!QTest::qWaitFor([&] { return field->text().size() == kKeys; }, 3'600'000))
+        std::fprintf(stderr, "the keys were not all handled within an hour\n");
+    const double settledS = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const double lastKeyMs = static_cast<double>(clock.nsecsElapsed() - lastStartNs) / 1e6 / kLast;
+    std::printf("\n%d keys queued into field a: all handled in %.1f s; each of the last %d %.2f ms\n", kKeys,
+                settledS, kLast, lastKeyMs);
+    const bool typed = field->text() == QString(kKeys, QLatin1Char('7'));
+    if (!typed)
+        std::fprintf(stderr, "the field does not hold the keys typed\n");
+    return typed ? 0 : 1;
 }
 
 }  // namespace
@@ -188,6 +239,8 @@ int main(int argc, char** argv)
     constexpr char kPaste[] = "--paste=";
     if (argc == 2 && std::strncmp(argv[1], kPaste, sizeof kPaste - 1) == 0)
         return pasteFigures(std::atoi(argv[1] + sizeof kPaste - 1));
+    if (argc == 2 && std::strcmp(argv[1], "--storm") == 0)
+        return stormFigures();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

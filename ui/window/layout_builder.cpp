@@ -21,6 +21,7 @@
 #include "ui/controls/focus_ring.h"
 #include "ui/layout/layout_table.h"
 #include "ui/controls/long_text.h"
+#include "ui/controls/pasted_text.h"
 #include "ui/layout/twips.h"
 
 namespace ui {
@@ -33,6 +34,7 @@ QLineEdit* createField(const ControlRow& row, QWidget& window)
     field->setAlignment(row.alignment);
     selectAfterFocusIsTold(*field);
     moveByTextWords(*field);
+    pasteAsShown(*field);
     return field;
 }
 
