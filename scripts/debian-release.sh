@@ -14,6 +14,15 @@
 #                      the one for 13, which replaces it on the upgrade
 #                      (empty on testing, which has no number yet)
 #   standards_version  the newest Debian Policy this release's lintian knows
+#   debhelper_compat   the newest debhelper compatibility level it has
+#   debian_distribution
+#                      the changelog's distribution: the release's codename,
+#                      or on testing and unstable, as Debian uploads there,
+#                      unstable
+#   control_states_defaults
+#                      yes where lintian wants debian/control to say
+#                      Priority: optional and Rules-Requires-Root: no; no
+#                      where it finds them redundant, being dpkg's defaults
 # shellcheck shell=bash
 
 os_release=${KORNEMER_OS_RELEASE:-/etc/os-release}
@@ -30,9 +39,26 @@ case $debian_codename in
         appstream_version=0.16
         standards_version=4.6.2
         ;;
-    *)
+    trixie)
         liberation_fonts=fonts-liberation
         appstream_version=1.0
         standards_version=4.7.2
+        ;;
+    *)  # testing (forky) and unstable
+        liberation_fonts=fonts-liberation
+        appstream_version=1.0
+        standards_version=4.7.4
+        ;;
+esac
+case $debian_codename in
+    bookworm | trixie)
+        debhelper_compat=13
+        debian_distribution=$debian_codename
+        control_states_defaults=yes
+        ;;
+    *)
+        debhelper_compat=14
+        debian_distribution=unstable
+        control_states_defaults=no
         ;;
 esac

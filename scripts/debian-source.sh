@@ -91,9 +91,12 @@ debian=$tree/debian
 # edit FILE PERL_SUBSTITUTION...: the values are passed in the
 # environment, never as code.
 edit() { local file=$1; shift; perl -0pi -e "$*" "$file"; }
-export version="$debian_version$debian_version_suffix" codename=$debian_codename maintainer standards_version homepage
-edit "$debian/changelog" 's/\A(\S+) \(\S+\) [a-z-]+;/$1 ($ENV{version}) $ENV{codename};/; s/^ -- .*?>  / -- $ENV{maintainer}  /m'
-edit "$debian/control" 's/^Maintainer: .*/Maintainer: $ENV{maintainer}/m; s/^Standards-Version: .*/Standards-Version: $ENV{standards_version}/m'
+export version="$debian_version$debian_version_suffix" distribution=$debian_distribution maintainer standards_version \
+    homepage debhelper_compat
+edit "$debian/changelog" 's/\A(\S+) \(\S+\) [a-z-]+;/$1 ($ENV{version}) $ENV{distribution};/; s/^ -- .*?>  / -- $ENV{maintainer}  /m'
+edit "$debian/control" 's/^Maintainer: .*/Maintainer: $ENV{maintainer}/m; s/^Standards-Version: .*/Standards-Version: $ENV{standards_version}/m;
+    s/debhelper-compat \(= \d+\)/debhelper-compat (= $ENV{debhelper_compat})/'
+[ "$control_states_defaults" = yes ] || edit "$debian/control" 's/^Priority: optional\n//m; s/^Rules-Requires-Root: no\n//m'
 if [ -n "$homepage" ]; then
     edit "$debian/control" 's/^(Standards-Version: .*)$/$1\nHomepage: $ENV{homepage}/m'
     edit "$debian/copyright" 's/^(Upstream-Name: .*)$/$1\nSource: $ENV{homepage}/m'
