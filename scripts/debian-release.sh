@@ -15,6 +15,10 @@
 #                      (empty on testing, which has no number yet)
 #   standards_version  the newest Debian Policy this release's lintian knows
 #   debhelper_compat   the newest debhelper compatibility level it has
+#   debhelper_sequences
+#                      the Build-Depends that ask for what that level no
+#                      longer runs by itself: dwz, which compresses the
+#                      debugging data, from level 14
 #   debian_distribution
 #                      the changelog's distribution: the release's codename,
 #                      or on testing and unstable, as Debian uploads there,
@@ -53,11 +57,13 @@ esac
 case $debian_codename in
     bookworm | trixie)
         debhelper_compat=13
+        debhelper_sequences=
         debian_distribution=$debian_codename
         control_states_defaults=yes
         ;;
     *)
         debhelper_compat=14
+        debhelper_sequences=dh-sequence-dwz
         debian_distribution=unstable
         control_states_defaults=no
         ;;
