@@ -57,7 +57,10 @@ fi
 atom='[^][()<>@,;:\\".[:space:]][^][()<>@,;:\\"[:space:]]*'
 quoted='"([^"\\]|\\.)*"'
 name="($atom|$quoted)( +([^][()<>@,;:\\\"[:space:]]+|$quoted|\\([^()\\]*\\)))*"
-address='<[^][()<>@,;:\\"[:space:]]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+>'
+# (the host's letters spelt out: in a Turkish locale the range A-Z holds
+# no I, nor a-z an i)
+host_character='[ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-]'
+address="<[^][()<>@,;:\\\"[:space:]]+@$host_character+(\\.$host_character+)+>"
 if [ -z "$maintainer" ]; then
     maintainer="maintainer not given <unknown@unknown.invalid>"
     echo "No maintainer given (KORNEMER_MAINTAINER, or DEBFULLNAME and DEBEMAIL): the package names $maintainer" >&2
