@@ -94,9 +94,9 @@ debian=$tree/debian
 # edit FILE PERL_SUBSTITUTION...: the values are passed in the
 # environment, never as code.
 edit() { local file=$1; shift; perl -0pi -e "$*" "$file"; }
-export version="$debian_version$debian_version_suffix" distribution=$debian_distribution maintainer standards_version \
+export version="$debian_version$debian_version_suffix" codename=$debian_codename maintainer standards_version \
     homepage debhelper_compat debhelper_sequences
-edit "$debian/changelog" 's/\A(\S+) \(\S+\) [a-z-]+;/$1 ($ENV{version}) $ENV{distribution};/; s/^ -- .*?>  / -- $ENV{maintainer}  /m'
+edit "$debian/changelog" 's/\A(\S+) \(\S+\) [a-z-]+;/$1 ($ENV{version}) $ENV{codename};/; s/^ -- .*?>  / -- $ENV{maintainer}  /m'
 edit "$debian/control" 's/^Maintainer: .*/Maintainer: $ENV{maintainer}/m; s/^Standards-Version: .*/Standards-Version: $ENV{standards_version}/m;
     s/debhelper-compat \(= \d+\)/debhelper-compat (= $ENV{debhelper_compat})/'
 [ -z "$debhelper_sequences" ] || edit "$debian/control" 's/^(Build-Depends: debhelper-compat \(= \d+\)),$/$1,\n               $ENV{debhelper_sequences},/m'

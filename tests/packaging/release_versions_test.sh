@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Each Debian release's build carries a version of its own
 # (scripts/debian-release.sh), and a release upgrade replaces the package:
-# Debian 12's build sorts before Debian 13's, both before the revision
-# alone (a build on testing, which has no number, or the same version in
-# Debian's archive), and after the revision before.
+# Debian 12's build sorts before Debian 13's, that before testing's (which
+# has no number, only its name), all before the revision alone (the same
+# version in Debian's archive), and after the revision before.
 #   usage: release_versions_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -30,5 +30,6 @@ while IFS='|' read -r older newer; do
 done <<TABLE
 $bookworm|$trixie
 $trixie|$testing
+$testing|$revision
 ${revision%-*}-0|$bookworm
 TABLE
