@@ -53,11 +53,11 @@ debian_mirror() { debian_mirror_uris | grep -v -i security | head -n 1; }
 debian_security_mirror() { debian_mirror_uris | grep -i security | head -n 1; }
 
 # The suite this machine's apt reads its release from, as its sources name
-# it (sid, where unstable's os-release names the coming release, forky):
-# a root of the machine's own release is made of that suite.
+# it (sid, where unstable's os-release names the coming release, forky),
+# among Debian's own: a root of the machine's own release is made of it.
 debian_machine_suite() {
     local suite
-    suite=$(apt-get indextargets --format '$(RELEASE)' 'Created-By: Packages' 2>/dev/null \
+    suite=$(apt-get indextargets --format '$(RELEASE)' 'Created-By: Packages' 'Origin: Debian' 2>/dev/null \
         | grep -v -e '-updates$' -e '-security$' -e '-backports$' -e / | head -n 1)
     echo "${suite:-$debian_codename}"
 }
