@@ -12,6 +12,9 @@
 #   usage: wayland_native_test.sh KORNEMER ATSPI_PYTHON
 set -euo pipefail
 source "$(dirname "$0")/wayland_driving.sh"
+# A desktop session's locale, UTF-8 whatever the developer's: in the POSIX
+# locale Qt 6.11 says on standard error that it switched to C.UTF-8.
+export LC_ALL=C.UTF-8
 program=$1
 python=$2
 work=$(mktemp -d)
