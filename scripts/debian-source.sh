@@ -58,7 +58,10 @@ fi
 atom='[^][()<>@,;:\\".[:space:]][^][()<>@,;:\\"[:space:]]*'
 quoted='"([^"\\]|\\.)*"'
 name="($atom|$quoted)( +([^][()<>@,;:\\\"[:space:]]+|$quoted|\\([^()\\]*\\)))*"
-address='<[^][()<>@,;:\\"[:space:]]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+>'
+# (the host's letters spelt out: in a Turkish locale the range A-Z holds
+# no I, nor a-z an i)
+host_character='[ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-]'
+address="<[^][()<>@,;:\\\"[:space:]]+@$host_character+(\\.$host_character+)+>"
 if [ -z "$maintainer" ]; then
     maintainer="maintainer not given <unknown@unknown.invalid>"
     echo "No maintainer given (KORNEMER_MAINTAINER, or DEBFULLNAME and DEBEMAIL): the package names $maintainer" >&2
@@ -94,9 +97,13 @@ debian=$tree/debian
 # edit FILE PERL_SUBSTITUTION...: the values are passed in the
 # environment, never as code.
 edit() { local file=$1; shift; perl -0pi -e "$*" "$file"; }
-export version="$debian_version$debian_version_suffix" codename=$debian_codename maintainer standards_version homepage
+export version="$debian_version$debian_version_suffix" codename=$debian_codename maintainer standards_version \
+    homepage debhelper_compat debhelper_sequences
 edit "$debian/changelog" 's/\A(\S+) \(\S+\) [a-z-]+;/$1 ($ENV{version}) $ENV{codename};/; s/^ -- .*?>  / -- $ENV{maintainer}  /m'
-edit "$debian/control" 's/^Maintainer: .*/Maintainer: $ENV{maintainer}/m; s/^Standards-Version: .*/Standards-Version: $ENV{standards_version}/m'
+edit "$debian/control" 's/^Maintainer: .*/Maintainer: $ENV{maintainer}/m; s/^Standards-Version: .*/Standards-Version: $ENV{standards_version}/m;
+    s/debhelper-compat \(= \d+\)/debhelper-compat (= $ENV{debhelper_compat})/'
+[ -z "$debhelper_sequences" ] || edit "$debian/control" 's/^(Build-Depends: debhelper-compat \(= \d+\)),$/$1,\n               $ENV{debhelper_sequences},/m'
+[ "$control_states_defaults" = yes ] || edit "$debian/control" 's/^Priority: optional\n//m; s/^Rules-Requires-Root: no\n//m'
 if [ -n "$homepage" ]; then
     edit "$debian/control" 's/^(Standards-Version: .*)$/$1\nHomepage: $ENV{homepage}/m'
     edit "$debian/copyright" 's/^(Upstream-Name: .*)$/$1\nSource: $ENV{homepage}/m'

@@ -94,11 +94,18 @@ if [ "$1" != run ] && ! dpkg-checkbuilddeps "$source_dir/debian/control" 2>/dev/
     (cd "$source_dir" && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq --no-install-recommends ./)
 fi
 
-# The tests' Russian locale, generated once.
-if [ "$1" = test ] && ! locale -a 2>/dev/null | grep -qx 'ru_RU.utf8'; then
-    need_root "echo 'ru_RU.UTF-8 UTF-8' >> /etc/locale.gen && locale-gen"
-    echo "Generating the locale ru_RU.UTF-8"
-    "${as_root[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -qx 'ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+# The tests' locales, generated once: Russian, as the program's users run
+# it, and Turkish, whose letters' order tries the scripts' patterns.
+missing_locales=()
+for locale in ru_RU tr_TR; do
+    [ "$1" = test ] && ! locale -a 2>/dev/null | grep -qx "$locale.utf8" && missing_locales+=("$locale")
+done
+if [ ${#missing_locales[@]} -gt 0 ]; then
+    need_root "$(printf "echo '%s.UTF-8 UTF-8' >> /etc/locale.gen && " "${missing_locales[@]}")locale-gen"
+    for locale in "${missing_locales[@]}"; do
+        echo "Generating the locale $locale.UTF-8"
+        "${as_root[@]}" sed -i "s/^# *\($locale.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+        grep -qx "$locale.UTF-8 UTF-8" /etc/locale.gen || echo "$locale.UTF-8 UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    done
     "${as_root[@]}" locale-gen
 fi

@@ -14,7 +14,9 @@ set -euo pipefail
 work=$(mktemp -d "${TMPDIR:-/tmp}/random_window.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CACHE_HOME=$work/home/.cache XDG_CONFIG_HOME=$work/home/.config
-export GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE=
+# The window's texts are read and typed in UTF-8, whatever locale the
+# developer's LC_ALL or LC_* name.
+export GSETTINGS_BACKEND=memory LC_ALL=C.UTF-8 LANGUAGE=
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # The interpreter with Debian's modules (python3-gi, python3-xlib), whatever

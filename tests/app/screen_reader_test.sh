@@ -139,6 +139,8 @@ braille_lines() { tail -n +$((logged_before + 1)) "$orca_log" | sed -nE "s/^.*BR
 # Whether one of them matches the extended regular expression $1.
 braille_showed() { braille_lines | grep -aE -- "$1" >/dev/null; }
 shown_in_braille() { braille_lines | sed "s/^/    '/; s/$/'/"; }
+# The same for an extended regular expression.
+logged_matching() { tail -n +$((logged_before + 1)) "$orca_log" | grep -aE -- "$1" >/dev/null; }
 heard() { all_utterances | tail -n +$((heard_before + 1)); }
 # Orca's words differ between its releases ("push button" or "button";
 # "notification" before the text or as an utterance of its own), so the
@@ -215,8 +217,10 @@ announced_once() {
             # Orca 48 reads the button's description afresh only once it has
             # taken in the button's focus, told again after each result; a
             # loaded machine can hold that event back past the next key.
+            # Orca 51 names the object's address after its name:
+            # "Clearing AT-SPI cache on [button: 'Вычислить' (0x7f...)] Recursive: False".
             wait_until "Orca to take in the button's focus again" 20 \
-                logged "Clearing AT-SPI cache on [button: 'Вычислить'" ||
+                logged_matching "Clearing AT-SPI cache on \[button: 'Вычислить'( \(0x[0-9a-f]+\))?\]" ||
                 fail "Orca was not told the button's focus again after the result" ;;
     esac
     wait_for_silence

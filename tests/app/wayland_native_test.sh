@@ -12,6 +12,9 @@
 #   usage: wayland_native_test.sh KORNEMER ATSPI_PYTHON
 set -euo pipefail
 source "$(dirname "$0")/wayland_driving.sh"
+# A desktop session's locale, UTF-8 whatever the developer's: in the POSIX
+# locale Qt 6.11 says on standard error that it switched to C.UTF-8.
+export LC_ALL=C.UTF-8
 program=$1
 python=$2
 work=$(mktemp -d)
@@ -37,12 +40,20 @@ start() {
         return 1
     }
 }
+# Lines Qt 6.11 prints of what others do, each whole: sway 1.12 sends a
+# second keyboard leave when wtype's virtual keyboard goes, and the
+# accessibility bus asks the application for a method Qt's bridge lacks.
+readonly harmless_lines=(
+    'qt.qpa.wayland: Ignoring unexpected wl_keyboard.leave event. wl_surface argument does not match the current focus This is most likely a compositor bug'
+    'qt.accessibility.atspi: AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"'
+)
 # Waits for the program's end; checks its status and its silence.
 expect_end() {
-    local run=$1 expected=$2 status=0
+    local run=$1 expected=$2 status=0 said
     wait "$pid" || status=$?
     [ "$status" -eq "$expected" ] || fail "$run: status $status (expected $expected)"
-    [ ! -s "$work/stderr.$run" ] || fail "$run: standard error was not empty:" "$(cat "$work/stderr.$run")"
+    said=$(grep -v -x -F "${harmless_lines[@]/#/-e}" "$work/stderr.$run" || true)
+    [ -z "$said" ] || fail "$run: standard error was not empty:" "$said"
     echo "$run: status $status"
 }
 

@@ -7,15 +7,20 @@
 readonly main_window_title='Программа "Корнемер"'
 readonly report_title='Корнемер: ошибка'
 
-# Waits (up to 20 s) for a mapped window with exactly this title; prints its id.
+# Waits (up to 20 s) for a mapped window of the program with exactly this
+# title; prints its id. The title is read as window managers read it, from
+# _NET_WM_NAME (xdotool getwindowname): WM_NAME, which `xdotool search
+# --name` matches, Qt writes in the program's locale's encoding, which in
+# the POSIX locale cannot hold a Russian title.
 wait_for_window() {
     local title=$1 id
     for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
+        for id in $(xdotool search --onlyvisible --class '^kornemer$' 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
         sleep 0.1
     done
     echo "no window titled '$title' appeared" >&2

@@ -6,25 +6,25 @@
 # that has nothing but a minimal base: its Depends alone must bring every
 # library and the font. Starts /usr/bin/kornemer there, offscreen and on X11
 # until its window maps, then purges the package and checks that nothing of
-# it is left. Needs root, debootstrap and the Debian mirror this machine's apt
+# it is left. Needs root (through sudo, else skipped), debootstrap and the Debian mirror this machine's apt
 # uses; run it under tests/x11/xvfb_run.sh.
 #   usage: apt_install_test.sh PACKAGE_DIR
 set -euo pipefail
 package_dir=$(realpath "$1")
 here=$(dirname "$0")
-[ "$(id -u)" -eq 0 ] || { echo "needs root (debootstrap, chroot, mount): skipped"; exit 77; }
 
 # A fresh root of the release this machine runs, the one the package was
 # built for; its base and apt's downloads are kept between runs.
 source "$here/../../scripts/debian-release.sh"
 source "$here/../../scripts/debian-root.sh"
+debian_root_as_root "$0" "$@"
 cleanup() {
     kill "${program_pid:-}" 2>/dev/null || true
     rm -f "${files:-}"
     debian_root_remove
 }
 trap cleanup EXIT
-debian_root_create "$debian_codename"
+debian_root_create "$(debian_machine_suite)"
 root=$debian_root
 files=$root.files
 debian_root_bind /tmp/.X11-unix /tmp/.X11-unix  # the X server this test runs under
@@ -40,7 +40,9 @@ in_root dpkg -L kornemer kornemer-dbgsym | grep -v -x -e '/\.' -e '' >"$files"
 
 # Offscreen: the program builds its window and keeps running until stopped.
 status=0
-in_root timeout 5 env QT_QPA_PLATFORM=offscreen /usr/bin/kornemer || status=$?
+# (under a shell: timeout of coreutils 9.10 stops with status 125 where it is
+# the namespace's first process)
+in_root sh -c 'timeout 5 env QT_QPA_PLATFORM=offscreen /usr/bin/kornemer; exit $?' || status=$?
 [ "$status" -eq 124 ] || { echo "installed kornemer ended by itself with status $status" >&2; exit 1; }
 
 # X11: its window appears with its caption.

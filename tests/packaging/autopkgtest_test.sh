@@ -6,17 +6,17 @@
 # brand-new root of this machine's release, which installs the packages
 # and each test's Depends there and runs every test against the installed
 # program (the null runner: the root is the testbed). Every test must pass;
-# none may be skipped. Needs root, debootstrap and the Debian mirror this
+# none may be skipped. Needs root (through sudo, else skipped), debootstrap and the Debian mirror this
 # machine's apt uses.
 #   usage: autopkgtest_test.sh PACKAGE_DIR
 set -euo pipefail
 package_dir=$(realpath "$1")
 here=$(dirname "$0")
-[ "$(id -u)" -eq 0 ] || { echo "needs root (debootstrap, chroot, mount): skipped"; exit 77; }
 source "$here/../../scripts/debian-release.sh"
 source "$here/../../scripts/debian-root.sh"
+debian_root_as_root "$0" "$@"
 trap debian_root_remove EXIT
-debian_root_create "$debian_codename"
+debian_root_create "$(debian_machine_suite)"
 
 mkdir -p "$debian_root/build"
 cp "$package_dir"/*.dsc "$package_dir"/*.tar.xz "$package_dir"/*.deb "$debian_root/build/"
@@ -36,4 +36,4 @@ cat "$summary"
 expected=$(sed -n 's/^Tests: *//p' "$here/../../debian/tests/control" | tr ', ' '\n\n' | awk NF | sort)
 passed=$(awk '$2 == "PASS" { print $1 }' "$summary" | sort)
 [ "$passed" = "$expected" ] || { echo "passed: $(echo $passed); expected: $(echo $expected)" >&2; exit 1; }
-echo "autopkgtest in a fresh $debian_codename root: $(echo $passed) passed"
+echo "autopkgtest in a fresh $(debian_machine_suite) root: $(echo $passed) passed"

@@ -15,6 +15,8 @@
 # machine-readable.
 #   usage: contents_test.sh PACKAGE_DIR EXPECTED_FILE_LIST
 set -euo pipefail
+# readelf, gdb and dpkg speak the locale's language: the checks read their English.
+export LC_ALL=C.UTF-8
 deb=$(ls "$1"/kornemer_*.deb)
 expected=$2
 work=$(mktemp -d)

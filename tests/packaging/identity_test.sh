@@ -29,10 +29,15 @@ unknown="maintainer not given <unknown@unknown.invalid>"
 debian=$work/out/kornemer-$(dpkg-parsechangelog -l "$source_dir/CHANGELOG" -S Version)/debian
 debian_source() {
     local assignments=()
-    while [[ ${1:-} =~ ^[A-Z]+= ]]; do assignments+=("$1"); shift; done
+    while [[ ${1:-} =~ ^[ABCDEFGHIJKLMNOPQRSTUVWXYZ_]+= ]]; do assignments+=("$1"); shift; done
     env -u DEBFULLNAME -u DEBEMAIL "${assignments[@]}" "$source_dir/scripts/debian-source.sh" "$work/out" "$@" >"$work/log" 2>&1
 }
 field() { sed -n "s/^$2: //p" "$1"; }
+
+# Where a character range holds other letters than in English: the locale
+# must be there (scripts/install-deps.sh generates it).
+locale -a | grep -q -x 'tr_TR.utf8' || fail "no tr_TR.UTF-8 locale: run scripts/install-deps.sh test"
+turkish_builder="Işık Test Builder <isik@mail.invalid>"
 
 # name | environment | options | Maintainer | Homepage | Bug-Database
 while IFS='|' read -r name assignments options maintainer homepage bugtracker; do
@@ -51,6 +56,7 @@ options||"-DKORNEMER_MAINTAINER=$builder" -DKORNEMER_HOMEPAGE=$home -DKORNEMER_B
 DEBFULLNAME and DEBEMAIL|"DEBFULLNAME=Kornemer Test Builder" DEBEMAIL=test-builder@example.org||$builder||
 DEBEMAIL with a name|"DEBEMAIL=$builder"||$builder||
 an option before DEBEMAIL|"DEBEMAIL=Other Builder <other@example.org>"|"-DKORNEMER_MAINTAINER=$builder"|$builder||
+in a Turkish locale, an i in the host|LC_ALL=tr_TR.UTF-8|"-DKORNEMER_MAINTAINER=$turkish_builder"|$turkish_builder||
 TABLE
 
 # debian_accepts MAINTAINER: lintian's parser and dpkg's changelog reader

@@ -6,15 +6,15 @@
 # scripts/orig-tarball.pl here and in a brand-new root of the other
 # supported release (Debian 13 beside 12, 12 beside the others), with that
 # release's perl and xz, has the same sha256; and that release's tar lists
-# the same members. Needs root, debootstrap and the Debian mirror this
+# the same members. Needs root (through sudo, else skipped), debootstrap and the Debian mirror this
 # machine's apt uses.
 #   usage: orig_tarball_test.sh PACKAGE_DIR
 set -euo pipefail
 package_dir=$(realpath "$1")
 here=$(realpath "$(dirname "$0")")
-[ "$(id -u)" -eq 0 ] || { echo "needs root (debootstrap, chroot, mount): skipped"; exit 77; }
 source "$here/../../scripts/debian-release.sh"
 source "$here/../../scripts/debian-root.sh"
+debian_root_as_root "$0" "$@"
 fail() { echo "$*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'debian_root_remove; rm -rf "$work"' EXIT
