@@ -43,8 +43,10 @@ void recordAnnouncement(QAccessibleEvent* event)
     if (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged)
         ++caretMoves[event->object()];
     QAccessibleInterface* iface = event->accessibleInterface();
-    if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
-        announcements << iface->text(QAccessible::Name);
+    if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification) {
+        QAccessibleInterface* text = iface->child(0);  // the notification holds its message as a static text
+        announcements << (text ? text->text(QAccessible::Name) : iface->text(QAccessible::Name));
+    }
 }
 
 // The window with assistive technology listening, as a screen reader's is.
