@@ -30,6 +30,10 @@ if [ "$(id -u)" -ne 0 ] && ! { [ -r /dev/fuse ] && [ -w /dev/fuse ]; }; then
 fi
 variations=()
 [ ${#left_out[@]} -eq 0 ] || variations=("--variations=$(IFS=,; echo "${left_out[*]}")")
+# The package's own tests are left out (nocheck): they change no byte of the
+# packages (packaging.source_rebuild builds with and without them), and
+# would run once a build.
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }nocheck"
 status=0
 (cd "$(dirname "$dsc")" && reprotest "${variations[@]}" --store-dir="$store" "$(basename "$dsc")") >"$store.log" 2>&1 || status=$?
 grep 'WARNING:reprotest' "$store.log" || true
