@@ -170,13 +170,17 @@ TEST_F(PaletteTest, RingStripAndTextsStandOutInEveryPalette)
     const auto counted = [&](const char* prefix) {
         return std::count_if(all.begin(), all.end(), [&](const Look& look) { return look.name.startsWith(prefix); });
     };
-    EXPECT_GE(counted("qt6ct "), 7) << "qt6ct's colour schemes are installed";
-    EXPECT_GE(counted("KDE "), 3) << "KDE's colour schemes are installed";
+    if (KORNEMER_EVERY_STYLE) {
+        EXPECT_GE(counted("qt6ct "), 7) << "qt6ct's colour schemes are installed";
+        EXPECT_GE(counted("KDE "), 3) << "KDE's colour schemes are installed";
+    }
     // The next test finds the style the program started with.
     const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(startStyle)); });
     for (const Look& chosen : all) {
         SCOPED_TRACE(chosen.name.toStdString());
         QStyle* const style = QStyleFactory::create(chosen.style.isEmpty() ? startStyle : chosen.style);
+        if (!style && !KORNEMER_EVERY_STYLE)
+            continue;  // a style the package's build root does not have
         ASSERT_NE(style, nullptr) << "the style is installed";
         QApplication::setStyle(style);
         window->setPalette(chosen.palette);
