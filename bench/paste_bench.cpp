@@ -8,9 +8,9 @@
 // whether the field took the paste (it holds at most a million characters),
 // the time to the echo, the time per keystroke, the peak memory and what
 // the paste added to it, and the CPU the idle window uses over 5 s with the
-// cursor in the field. Last, a storm of 100,000 keys queued at once into an
-// empty field: how long the window takes to handle them all, and what each
-// of the last thousand cost.
+// cursor in the field. Last, a storm of 100,000 keys into an empty field,
+// faster than the window takes them: how long it takes to handle them all,
+// and in how many changes of the field.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
@@ -194,34 +194,44 @@ int allPasteFigures(const char* program)
     return failures + (storm.exitStatus() != QProcess::NormalExit || storm.exitCode() != 0);
 }
 
-// 100,000 keys typed ahead of the window, all queued before it handles the
-// first, as a key storm or a user typing ahead of a busy window leaves them.
+// 100,000 keys typed ahead of the window, a thousand arriving on each turn
+// of its event loop, as a key storm or a user typing ahead of a busy window
+// brings them: how long the window takes to handle them all, and in how
+// many changes of the field.
 int stormFigures()
 {
     constexpr int kKeys = 100'000;
-    constexpr int kLast = 1'000;
+    constexpr int kKeysATurn = 1'000;
     ui::MainWindow window;
     window.show();
     auto* field = find<QLineEdit>(window, "Text1");
     field->setFocus();
-    QElapsedTimer clock;
-    qint64 lastStartNs = 0;
-    // The key before the last thousand starts their clock once it is handled.
-    QObject::connect(field, &QLineEdit::textChanged, &window, [&](const QString& text) {
-        if (text.size() == kKeys - kLast)
-            lastStartNs = clock.nsecsElapsed();
+    int changes = 0;
+    QObject::connect(field, &QLineEdit::textChanged, &window, [&changes] { ++changes; });
+    // Timed as the window system times its keys, a millisecond apart.
+    const auto key = [](QEvent::Type type, int i) {
+        auto* event = new QKeyEvent(type, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        event->setTimestamp(static_cast<quint64>(i) + 1);
+        return event;
+    };
+    int posted = 0;
+    QTimer arrivals;
+    QObject::connect(&arrivals, &QTimer::timeout, &window, [&] {
+        for (const int last = posted + kKeysATurn; posted < last; ++posted) {
+            QCoreApplication::postEvent(field, key(QEvent::KeyPress, posted));
+            QCoreApplication::postEvent(field, key(QEvent::KeyRelease, posted));
+        }
+        if (posted == kKeys)
+            arrivals.stop();
     });
-    for (int i = 0; i < kKeys; ++i) {
-        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
-        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
-    }
+    QElapsedTimer clock;
     clock.start();
+    arrivals.start(0);
     if (!QTest::qWaitFor([&] { return field->text().size() == kKeys; }, 3'600'000))
         std::fprintf(stderr, "the keys were not all handled within an hour\n");
     const double settledS = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    const double lastKeyMs = static_cast<double>(clock.nsecsElapsed() - lastStartNs) / 1e6 / kLast;
-    std::printf("\n%d keys queued into field a: all handled in %.1f s; each of the last %d %.2f ms\n", kKeys,
-                settledS, kLast, lastKeyMs);
+    std::printf("\n%d keys typed into field a: all handled in %.2f s, in %d changes of the field\n", kKeys,
+                settledS, changes);
     const bool typed = field->text() == QString(kKeys, QLatin1Char('7'));
     if (!typed)
         std::fprintf(stderr, "the field does not hold the keys typed\n");

@@ -322,6 +322,8 @@ const Input tab{Qt::Key_Tab, Qt::NoModifier, {}};
 const Input backtab{Qt::Key_Backtab, Qt::ShiftModifier, {}};
 const Input home{Qt::Key_Home, Qt::NoModifier, {}};
 const Input tabDown{Qt::Key_Tab, Qt::NoModifier, {}, nullptr, false};
+const Input backspace{Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")};
+const Input shiftHome{Qt::Key_Home, Qt::ShiftModifier, {}};
 
 Input typed(QChar character)
 {
@@ -374,25 +376,41 @@ TEST_F(FocusTest, InputQueuedBehindATabEndsAsInputGivenOneAtATime)
          ""},
         {"Tab, Tab and back", {"1", "2", "3"}, keys({tab, tab, backtab, "5"}), {"1", "5", "3"}, "Text2", ""},
         {"the last Tab still selects", {"1", "2", "3"}, keys({tab, "9", tab}), {"1", "9", "3"}, "Text3", "3"},
+        // Typed characters queued behind one another reach the field at
+        // once; what comes after them meets them all typed.
+        {"a run, Tab, a run", {"", "", ""}, keys({"12", tab, "34"}), {"12", "34", ""}, "Text2", ""},
+        {"a run, then Home", {"", "", ""}, keys({"25", home, "-"}), {"-25", "", ""}, "Text1", ""},
+        {"a run, then Backspace", {"", "", ""}, keys({"123", backspace, "4"}), {"124", "", ""}, "Text1", ""},
+        {"a run, then a click at the start", {"", "", ""}, keys({"25", clickInto("Text1"), "-"}), {"-25", "", ""},
+         "Text1", ""},
+        {"a run, then Shift+Home", {"", "", ""}, keys({"99", shiftHome}), {"99", "", ""}, "Text1", "99"},
+        {"a run over the text Tab selects", {"1", "7", ""}, keys({tab, "-35", tab}), {"1", "-35", ""}, "Text3", ""},
     };
-    const auto post = [this](const Input& input) {
+    // Timed as the window system times its events.
+    quint64 clock = 0;
+    const auto timed = [&clock](QInputEvent* event) {
+        event->setTimestamp(++clock);
+        return event;
+    };
+    const auto post = [&](const Input& input) {
         QWindow* target = window->windowHandle();
         if (input.clicked) {
             QWidget* clicked = field(input.clicked);
             const QPointF at = clicked->mapTo(window.get(), QPointF(2, clicked->height() / 2.0));
             for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                QCoreApplication::postEvent(target, new QMouseEvent(type, at, window->mapToGlobal(at), Qt::LeftButton,
-                                                                    type == QEvent::MouseButtonPress
-                                                                        ? Qt::MouseButtons(Qt::LeftButton)
-                                                                        : Qt::MouseButtons(Qt::NoButton),
-                                                                    Qt::NoModifier));
+                QCoreApplication::postEvent(
+                    target, timed(new QMouseEvent(type, at, window->mapToGlobal(at), Qt::LeftButton,
+                                                  type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton)
+                                                                                   : Qt::MouseButtons(Qt::NoButton),
+                                                  Qt::NoModifier)));
             }
             return;
         }
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, input.key, input.modifiers, input.text));
+        QCoreApplication::postEvent(target,
+                                    timed(new QKeyEvent(QEvent::KeyPress, input.key, input.modifiers, input.text)));
         if (input.released)
-            QCoreApplication::postEvent(target,
-                                        new QKeyEvent(QEvent::KeyRelease, input.key, input.modifiers, input.text));
+            QCoreApplication::postEvent(
+                target, timed(new QKeyEvent(QEvent::KeyRelease, input.key, input.modifiers, input.text)));
     };
     // Posted events and the zero timers they start run in order; three
     // rounds leave none of either.

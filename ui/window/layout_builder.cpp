@@ -22,6 +22,7 @@
 #include "ui/layout/layout_table.h"
 #include "ui/controls/long_text.h"
 #include "ui/controls/pasted_text.h"
+#include "ui/controls/typed_ahead.h"
 #include "ui/layout/twips.h"
 
 namespace ui {
@@ -35,6 +36,7 @@ QLineEdit* createField(const ControlRow& row, QWidget& window)
     selectAfterFocusIsTold(*field);
     moveByTextWords(*field);
     pasteAsShown(*field);
+    gatherTypedAhead(*field);  // last, so that it sees each event first
     return field;
 }
 
