@@ -77,9 +77,9 @@ wayland)
     paste_key() { send_keys -M ctrl v -m ctrl; }
     # Puts the file on the clipboard, served by a wl-copy of this test's
     # own, and waits until the clipboard gives back exactly the file's
-    # bytes as text/plain, the type the program asks for. wl-copy is told the type:
-    # it guesses one from the content, and takes "-7,5\n" for a troff page
-    # (application/x-troff-man) and a text with a NUL for
+    # bytes as text/plain, the type the program asks for. wl-copy is told
+    # the type: it guesses one from the content, and takes "-7,5\n" for a
+    # troff page (application/x-troff-man) and a text with a NUL for
     # application/octet-stream, which offer the program no text, so that
     # paste came out empty. It serves every read (with --paste-once the
     # wait's own read is the one it serves), and runs in the foreground,
