@@ -49,7 +49,7 @@ test_packages=(
     locales                                 # the widget tests in a Russian locale
     qt6-base-private-dev                    # the widget tests switch the platform's accessibility on
     orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-daemon openbox  # read by a screen reader
-    sway wtype python3-pyatspi              # natively on Wayland: a headless compositor, typed into, read over AT-SPI
+    sway wtype wl-clipboard python3-pyatspi # natively on Wayland: a headless compositor, typed into, pasted into, read over AT-SPI
     xclip python3-xlib python3-gi gir1.2-atspi-2.0  # the random test: the clipboard, the X ping, AT-SPI
     dbus-x11                                # libdbus's autolaunch, which the program must not start
     adwaita-qt6 qt6ct qt6-gtk-platformtheme kde-style-breeze  # the focus ring under Debian's Qt styles and colour schemes

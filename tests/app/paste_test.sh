@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: Корнемер developers
 # SPDX-License-Identifier: MIT
-# Pastes through the real X11 clipboard (xclip) into the real program:
+# Pastes through the real clipboard into the real program, on X11 (xclip)
+# or natively on Wayland (wl-copy):
 #   numbers   a number copied with its line break or tab, into each field,
 #             then the button: the fields hold what they show and the roots
 #             are those of the numbers; a NUL reaches AT-SPI as a blank,
 #             with the rest after it;
-#   memory    huge pastes under an address-space limit (ulimit -v)
+#   memory    (X11) huge pastes under an address-space limit (ulimit -v)
 #             a little above what the idle program uses: each is refused
 #             or held, never an abort, and the window goes on solving.
 # Fields and labels are read over AT-SPI.
-#   usage: paste_test.sh numbers|memory KORNEMER ATSPI_PYTHON
-# Run on an X display of its own (tests/x11/xvfb_run.sh) with a session bus
-# of its own.
+#   usage: paste_test.sh x11|wayland numbers|memory KORNEMER ATSPI_PYTHON
+# Run with a session bus of its own, on X11 on a display of its own
+# (tests/x11/xvfb_run.sh), on Wayland in tests/app/wayland_session.sh.
 set -euo pipefail
-part=$1 program=$2 python=$3
+platform=$1 part=$2 program=$3 python=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/paste_test.XXXXXX")
 pid= copier=
+stop_copier() {
+    [ -z "$copier" ] || { kill "$copier" 2>/dev/null || true; wait "$copier" 2>/dev/null || true; }
+    copier=
+}
 stop() {
     [ -z "$pid" ] || { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
-    [ -z "$copier" ] || { kill "$copier" 2>/dev/null || true; wait "$copier" 2>/dev/null || true; }
-    pid= copier=
+    stop_copier
+    pid=
 }
 trap 'stop; rm -rf "$work"' EXIT
 failed=0
@@ -30,23 +35,74 @@ fail() {
 }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-source "$(dirname "$0")/x11_session.sh"
-start() { start_program "$program"; pid=$program_pid; }
-key() { xdotool key "$@"; }
-paste_key() { xdotool key ctrl+v; }
-type_text() { xdotool type --delay 20 -- "$1"; }
-# Puts the file on the clipboard, served by xclip in the foreground.
-copy() {
-    [ -z "$copier" ] || { kill "$copier"; wait "$copier" 2>/dev/null || true; }
-    xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
-    copier=$!
-    for _ in $(seq 100); do
-        xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "xclip never held the clipboard" >&2
-    return 1
-}
+# Each platform's ways to start the program (start sets pid), type keys
+# (key takes keysym names), paste, put a file on the clipboard and see the
+# fault report.
+case $platform in
+x11)
+    source "$(dirname "$0")/x11_session.sh"
+    start() { start_program "$program"; pid=$program_pid; }
+    key() { xdotool key "$@"; }
+    paste_key() { xdotool key ctrl+v; }
+    type_text() { xdotool type --delay 20 -- "$1"; }
+    # Puts the file on the clipboard, served by xclip in the foreground.
+    copy() {
+        stop_copier
+        xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
+        copier=$!
+        for _ in $(seq 100); do
+            xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        echo "xclip never held the clipboard" >&2
+        return 1
+    }
+    report_shown() { xdotool search --onlyvisible --name "^${report_title}\$" >/dev/null 2>&1; }
+    ;;
+wayland)
+    [ "$part" = numbers ] || { echo "$0: $part runs on X11 only" >&2; exit 2; }
+    source "$(dirname "$0")/wayland_driving.sh"
+    # A desktop session's locale, as in the other Wayland tests.
+    export LC_ALL=C.UTF-8
+    start() {
+        "$program" &
+        pid=$!
+        wait_for_window "$pid" "shell=xdg_shell $(titled "$main_window_title") $focused"
+    }
+    key() {
+        local name keys=()
+        for name in "$@"; do keys+=(-k "$name"); done
+        send_keys "${keys[@]}"
+    }
+    paste_key() { send_keys -M ctrl v -m ctrl; }
+    # Puts the file on the clipboard, served by a wl-copy of this test's
+    # own, and waits until the clipboard gives back exactly the file's
+    # bytes as text/plain, the type the program asks for. wl-copy is told
+    # the type: it guesses one from the content, and takes "-7,5\n" for a
+    # troff page (application/x-troff-man) and a text with a NUL for
+    # application/octet-stream, which offer the program no text, so that
+    # paste came out empty. It serves every read (with --paste-once the
+    # wait's own read is the one it serves), and runs in the foreground,
+    # so it ends with the test (left to itself it forks a server that
+    # outlives it).
+    copy() {
+        stop_copier
+        wl-copy --foreground --type text/plain <"$1" >/dev/null 2>&1 &
+        copier=$!
+        for _ in $(seq 100); do
+            wl-paste --no-newline --type text/plain 2>/dev/null | cmp -s - "$1" && return 0
+            sleep 0.1
+        done
+        echo "wl-copy never held the clipboard" >&2
+        return 1
+    }
+    report_shown() { has_window "$pid" "$(titled "$report_title")"; }
+    ;;
+*)
+    echo "usage: $0 x11|wayland numbers|memory KORNEMER ATSPI_PYTHON" >&2
+    exit 2
+    ;;
+esac
 
 # What AT-SPI reads, one line: the three fields, the two roots and the
 # message, each quoted (JSON), or nothing before the program is on the bus;
@@ -98,8 +154,6 @@ wait_for_read() {
 as_read() {
     "$python" -c 'import json, sys; print(json.dumps(sys.argv[1:], ensure_ascii=False))' "$@"
 }
-report_shown() { xdotool search --onlyvisible --name "^${report_title}\$" >/dev/null 2>&1; }
-
 # Each field's clipboard text (printf %b), what the fields and the echo
 # then hold, and the roots and message after the button ("-": no press).
 # Up to three programs a row: a key lost on a loaded machine leaves other
