@@ -56,10 +56,9 @@ public:
     explicit TypedAhead(QLineEdit& field) : QObject(&field), field_(field) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // Installed on its field alone.
+    bool eventFilter(QObject* /*field*/, QEvent* event) override
     {
-        if (watched != &field_)
-            return false;
         if (isTypedCharacter(*event)) {
             if (event->type() == QEvent::ShortcutOverride)
                 return false;  // the line edit takes a typed character before any shortcut
