@@ -426,6 +426,23 @@ start_orca() {
     check_bus_socket
 }
 
+# Orca 51 grabs, at its start, the single letters and digits of its
+# structural navigation on the focused window (the program's), and lets
+# them go once it has taken up the program's script; but its X connection
+# sends the release only when its main loop first runs, which can be after
+# it has spoken the focused field. A letter or digit typed before then goes
+# to Orca alone ("-1e-3" reached the field as "--"). Orca reads the
+# keyboard only from its main loop, which sends what it holds before it
+# reads: a Shift, which the program ignores, shows in Orca's log once the
+# grabs have gone. (Orca started first has run its loop long before.)
+wait_for_orca_keyboard() {
+    begin_step "Orca reading the keyboard"
+    xdotool key Shift_L
+    wait_until "Orca to read a Shift from the keyboard" 20 logged_matching "keyval_name=['(]Shift_L[')]" ||
+        fail "Orca did not read a Shift from the keyboard"
+    wait_for_silence
+}
+
 openbox >"$work/openbox.log" 2>&1 &
 speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
     --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" --log-dir "$work" >/dev/null 2>&1 &
@@ -445,6 +462,7 @@ else
     start_orca
 fi
 wait_for_speech "$(literal "${field_names[0]}")" "the first field"
+wait_for_orca_keyboard
 for i in 0 1 2; do
     begin_step "typing into ${field_names[$i]}, then Tab"
     [ -n "${coefficients[$i]}" ] && xdotool type --delay 20 -- "${coefficients[$i]}"

@@ -6,7 +6,9 @@
 # abstract name, or found at XDG_RUNTIME_DIR/bus) and a
 # dbus-daemon stopped with SIGSTOP: the window shows all the same,
 # and one line says the program runs without the bus. A dbus-daemon that
-# answers: the program is its client, and says nothing. No bus named and
+# answers, at once or only after a while (stopped when the program
+# starts and let go 0.3 s later, as a loaded machine can hold it back):
+# the program is its client, and says nothing. No bus named and
 # none in XDG_RUNTIME_DIR: libdbus starts none (its autolaunch would leave
 # dbus-launch and a dbus-daemon running after the program), and nothing
 # is said. Run on an X display (tests/x11/xvfb_run.sh).
@@ -86,6 +88,8 @@ check() {
     [ -n "$address" ] && settings+=(DBUS_SESSION_BUS_ADDRESS="$address")
     env "${settings[@]}" "$program" >/dev/null 2>"$errors" &
     pid=$!
+    # The bus held back past the program's greeting, then let go.
+    [ -z "${held_bus:-}" ] || { sleep 0.3; kill -CONT "$held_bus"; } &
     if ! window=$(wait_for_window "$main_window_title"); then
         echo "$what: no window in 20 s; standard error:" >&2
         cat "$errors" >&2
@@ -127,6 +131,8 @@ address_of silent_abstract start_silent_socket "@$mark" >"$work/silent_abstract"
 address_of stopped start_bus "$work/stopped" >"$work/stopped_bus"
 kill -STOP "${helpers[-1]}"
 address_of answering start_bus "$work/answering" >"$work/answering_bus"
+address_of late start_bus "$work/late" >"$work/late_bus"
+late_bus=${helpers[-1]}
 
 check "a socket that never answers, by path" "$(cat "$work/silent_path")" silent
 check "a socket that never answers, by abstract name" "$(cat "$work/silent_abstract")" silent
@@ -134,6 +140,8 @@ check "a socket that never answers, by an escaped path" "unix:path=$work/sil%2ce
 check "no bus named, a socket that never answers at XDG_RUNTIME_DIR/bus" "" silent "$work/silent_run"
 check "a dbus-daemon stopped" "$(cat "$work/stopped_bus")" silent
 check "a dbus-daemon that answers" "$(cat "$work/answering_bus")" client
+kill -STOP "$late_bus"
+held_bus=$late_bus check "a dbus-daemon that answers 0.3 s late" "$(cat "$work/late_bus")" client
 check "no bus named, none in XDG_RUNTIME_DIR" "" none
 exit "$failed"
 

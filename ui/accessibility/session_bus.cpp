@@ -43,12 +43,16 @@ namespace {
 // transport), so neither Qt nor an autolaunch reaches a bus.
 constexpr const char* kNoBus = "disabled:";
 
-// How long after the greeting the bus has at least to answer. The
-// greeting is sent before the QApplication is made, and the answer looked
-// for once it is, which takes longer than this: a bus that answers (within
-// a millisecond where it runs) has answered by then and is not waited for,
-// and one that does not costs nothing more (bench/startup.sh).
-constexpr std::chrono::milliseconds kAnswerTime{5};
+// How long after the greeting the bus has to answer. The greeting is sent
+// before the QApplication is made, and the answer looked for once it is: a
+// bus that runs has mostly answered by then and is not waited for. On a
+// loaded machine its daemon can wait for a processor far longer than the
+// QApplication takes to make (tens of milliseconds, behind other work), and
+// a bus given up is given up for the program's life, with its screen
+// reader: so a bus that answers within a second is taken, and only one
+// that has not by then (stopped, or nobody reading) costs that second at
+// start.
+constexpr std::chrono::milliseconds kAnswerTime{1000};
 
 // The greeting sent and not yet settled; a socket of -1 where the bus's
 // queue of connections was full, so no greeting could be sent.
