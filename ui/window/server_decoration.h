@@ -13,7 +13,7 @@ namespace ui {
 
 // Asks over a connection of its own, opened as Qt opens its own
 // (WAYLAND_DISPLAY) and closed before this returns; none when no
-// connection can be had or no answer comes within two seconds.
+// connection can be had or it breaks before the answer.
 std::optional<bool> compositorOffersTitleBars();
 
 }  // namespace ui
