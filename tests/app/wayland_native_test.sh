@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # The real program where the session is Wayland, as a desktop starts it (no
 # QT_QPA_PLATFORM): its window is a native xdg-shell one, asking the
-# compositor for what it asks on X11 (its title, app id and fixed size);
+# compositor for what it asks on X11 (its title, app id and fixed size),
+# and for sway's own title bar;
 # 1, -3, 2 typed and the button pressed give the roots 2 and 1, read over
 # AT-SPI; empty fields give the fault report, and Return on it ends the
 # program with status 1; closing the window ends it with status 0. No run
@@ -129,5 +130,9 @@ done
 min=$(asked set_min_size | grep -oE '\(.*\)')
 [ "$min" = "$(asked set_max_size | grep -oE '\(.*\)')" ] && [ "$min" != "(0, 0)" ] ||
     fail "protocol: the size is not fixed"
+# sway draws the title bar: Qt asks it to (an xdg-decoration object for the
+# window), and the window draws none of its own.
+grep -qE 'zxdg_decoration_manager_v1[@#][0-9]+\.get_toplevel_decoration\(' "$work/protocol" ||
+    fail "protocol: the compositor is not asked to draw the title bar"
 
 exit "$failed"

@@ -6,10 +6,13 @@
 # a black desktop without a panel, photographed by weston's screenshooter.
 # The bar's ink is read from the photograph, column by column, into marks
 # (the caption, each button's glyph, an icon) split by gaps of the bar's
-# own colour: the caption must be whole, its second word ("Корнемер" in
-# quotes) as wide as its first within a tenth (a caption cut at a button
-# loses the end of the second), with at most one button (close) after it,
-# never a maximise button.
+# own colour, inside the window's border: the caption must be whole, its
+# second word ("Корнемер" in quotes) as wide as its first within a tenth (a
+# caption cut at a button loses the end of the second), with at most one
+# button (close) after it, never a maximise button; and its ink must stand
+# out from the bar, in a dark palette too: at 2.5:1 at least, since weston
+# gives the window no focus and Qt 6.8's adwaita draws an unfocused
+# window's caption as GNOME does, at 2.9:1.
 #   usage: wayland_title_bar_test.sh KORNEMER
 set -euo pipefail
 program=${1:?usage: $0 KORNEMER}
@@ -100,7 +103,9 @@ for y in rows:
 bar = max(colours, key=colours.get)
 # Ink: far from the bar's colour, and not the desktop a rounded corner shows.
 ink = lambda x, y: max(pixel(x, y)) > 16 and max(abs(a - b) for a, b in zip(pixel(x, y), bar)) > 24
-inked = [any(ink(x, y) for y in rows) for x in range(left, right + 1)]
+# The columns inside the window's border, which is no mark of the bar.
+inside_border = range(left + 2, right - 1)
+inked = [any(ink(x, y) for y in rows) for x in inside_border]
 
 
 def runs(columns, widest_gap):
@@ -122,7 +127,7 @@ def runs(columns, widest_gap):
 
 
 marks = runs(inked, 7)
-print("window %d px wide; marks in its bar (from its left): %s" % (right - left + 1, marks))
+print("window %d px wide; marks in its bar (from inside its border): %s" % (right - left + 1, marks))
 if not marks:
     sys.exit("no caption in the title bar")
 caption = max(marks, key=lambda m: m[1] - m[0])
@@ -133,7 +138,25 @@ space = max(gaps, key=lambda g: g[1] - g[0])
 first, second = space[0], len(inside) - 1 - space[1]
 print("caption %d px: words of %d and %d px" % (caption[1] - caption[0] + 1, first, second))
 after = [m for m in marks if m[0] > caption[1]]
+
+
+def luminance(colour):
+    linear = [c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in colour]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(one, other):
+    lighter, darker = sorted((luminance(one), luminance(other)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+# The caption's strongest pixel against the bar, as WCAG measures text.
+strongest = max(contrast(pixel(inside_border[x], y), bar)
+                for x in range(caption[0], caption[1] + 1) for y in rows)
+print("caption's contrast with the bar: %.1f:1" % strongest)
 failures = []
+if strongest < 2.5:
+    failures.append("the caption stands at %.1f:1 against the bar, under 2.5:1" % strongest)
 if second < 0.9 * first:
     failures.append("the caption's second word is %d px to the first's %d: cut short" % (second, first))
 if len(after) > 1:

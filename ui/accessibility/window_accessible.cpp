@@ -47,7 +47,9 @@ private:
         bool lineListed = false;
         for (QObject* object : widget()->children()) {
             auto* control = qobject_cast<QWidget*>(object);
-            if (!control || control->isWindow())
+            // The title bar the window may draw itself is decoration, as a
+            // compositor's bar is, and no part of the window's content.
+            if (!control || control->isWindow() || control->inherits("ui::DrawnTitleBar"))
                 continue;
             if (line && line->holds(*control)) {
                 if (!lineListed)

@@ -10,7 +10,7 @@ namespace ui {
 // desktop (so the window is matched to its entry and icon) and registers the
 // control face's substitutes, which every control font relies on, and installs
 // the accessible interfaces, which must be in place before any control is made,
-// the title bar Qt draws where the compositor draws none, and closes a window
+// chooses the title bar where the compositor draws none, and closes a window
 // another X client destroys (closeWindowsDestroyedElsewhere).
 void setUpApplication();
 

@@ -13,9 +13,11 @@
 #include "ui/accessibility/equation_line.h"
 #include "ui/accessibility/spoken_result.h"
 #include "ui/window/app_icon.h"
+#include "ui/window/drawn_title_bar.h"
 #include "ui/fault/fault_guard.h"
 #include "ui/window/layout_builder.h"
 #include "ui/layout/layout_table.h"
+#include "ui/window/title_bar.h"
 
 namespace ui {
 
@@ -31,6 +33,8 @@ MainWindow::MainWindow(QWidget* parent)
     // A fixed frame: it may be minimised, never maximised or resized.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    if (programDrawsTitleBar())
+        new DrawnTitleBar(*this);
 }
 
 void MainWindow::connectHandlers()
