@@ -6,9 +6,10 @@
 # abstract name, or found at XDG_RUNTIME_DIR/bus) and a
 # dbus-daemon stopped with SIGSTOP: the window shows all the same,
 # and one line says the program runs without the bus. A dbus-daemon that
-# answers, at once or only after a while (stopped when the program
-# starts and let go 0.3 s later, as a loaded machine can hold it back):
-# the program is its client, and says nothing. No bus named and
+# answers: the program is its client, and says nothing; the same bus
+# behind a listener that keeps the processor busy for 0.3 s on each
+# connection before it answers, as a loaded machine holds a daemon back
+# (busy_bus.py): the program waits for it, and says nothing. No bus named and
 # none in XDG_RUNTIME_DIR: libdbus starts none (its autolaunch would leave
 # dbus-launch and a dbus-daemon running after the program), and nothing
 # is said. Run on an X display (tests/x11/xvfb_run.sh).
@@ -29,6 +30,13 @@ failed=0
 # address once it listens.
 start_silent_socket() {
     /usr/bin/python3 "$(dirname "$0")/silent_socket.py" "$1" &
+    helpers+=($!)
+}
+
+# A bus whose listener is busy for 0.3 s on each connection, in front of
+# the dbus-daemon at this socket; prints its address.
+start_busy_bus() {
+    /usr/bin/python3 "$(dirname "$0")/busy_bus.py" "$work/busy" "$1" 0.3 &
     helpers+=($!)
 }
 
@@ -80,7 +88,7 @@ marked_processes() {
 # XDG_RUNTIME_DIR, $work/run by default, which holds no bus) and checks
 # that its window shows, what it says, and what it leaves: "silent" (the
 # line), "client" (a client of the bus, nothing said) or "none" (nothing
-# said).
+# said: through busy_bus.py the bus sees the relay as its client).
 check() {
     local what=$1 address=$2 expected=$3 runtime=${4:-$work/run} errors=$work/errors pid window leftovers
     local settings=(-u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS XDG_RUNTIME_DIR="$runtime"
@@ -88,8 +96,6 @@ check() {
     [ -n "$address" ] && settings+=(DBUS_SESSION_BUS_ADDRESS="$address")
     env "${settings[@]}" "$program" >/dev/null 2>"$errors" &
     pid=$!
-    # The bus held back past the program's greeting, then let go.
-    [ -z "${held_bus:-}" ] || { sleep 0.3; kill -CONT "$held_bus"; } &
     if ! window=$(wait_for_window "$main_window_title"); then
         echo "$what: no window in 20 s; standard error:" >&2
         cat "$errors" >&2
@@ -131,8 +137,7 @@ address_of silent_abstract start_silent_socket "@$mark" >"$work/silent_abstract"
 address_of stopped start_bus "$work/stopped" >"$work/stopped_bus"
 kill -STOP "${helpers[-1]}"
 address_of answering start_bus "$work/answering" >"$work/answering_bus"
-address_of late start_bus "$work/late" >"$work/late_bus"
-late_bus=${helpers[-1]}
+address_of busy start_busy_bus "$work/answering" >"$work/busy_bus"
 
 check "a socket that never answers, by path" "$(cat "$work/silent_path")" silent
 check "a socket that never answers, by abstract name" "$(cat "$work/silent_abstract")" silent
@@ -140,8 +145,7 @@ check "a socket that never answers, by an escaped path" "unix:path=$work/sil%2ce
 check "no bus named, a socket that never answers at XDG_RUNTIME_DIR/bus" "" silent "$work/silent_run"
 check "a dbus-daemon stopped" "$(cat "$work/stopped_bus")" silent
 check "a dbus-daemon that answers" "$(cat "$work/answering_bus")" client
-kill -STOP "$late_bus"
-held_bus=$late_bus check "a dbus-daemon that answers 0.3 s late" "$(cat "$work/late_bus")" client
+check "a dbus-daemon behind a listener busy for 0.3 s" "$(cat "$work/busy_bus")" none
 check "no bus named, none in XDG_RUNTIME_DIR" "" none
 exit "$failed"
 

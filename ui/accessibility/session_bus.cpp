@@ -43,16 +43,20 @@ namespace {
 // transport), so neither Qt nor an autolaunch reaches a bus.
 constexpr const char* kNoBus = "disabled:";
 
-// How long after the greeting the bus has to answer. The greeting is sent
-// before the QApplication is made, and the answer looked for once it is: a
-// bus that runs has mostly answered by then and is not waited for. On a
-// loaded machine its daemon can wait for a processor far longer than the
-// QApplication takes to make (tens of milliseconds, behind other work), and
-// a bus given up is given up for the program's life, with its screen
-// reader: so a bus that answers within a second is taken, and only one
-// that has not by then (stopped, or nobody reading) costs that second at
-// start.
-constexpr std::chrono::milliseconds kAnswerTime{1000};
+// How long after the greeting the bus has at least to answer. The
+// greeting is sent before the QApplication is made, and the answer looked
+// for once it is, which takes longer than this: a bus that answers (within
+// a millisecond where it runs) has answered by then and is not waited for,
+// and one that does not costs nothing more (bench/startup.sh).
+constexpr std::chrono::milliseconds kAnswerTime{5};
+
+// How long a bus whose daemon is seen waiting for a processor may take. On
+// a loaded machine a running daemon can wait far longer than the
+// QApplication takes to make, and a bus given up is given up for the
+// program's life, with its screen reader; a daemon that is stopped, or
+// asleep with the greeting unanswered, is not waited for.
+constexpr std::chrono::milliseconds kBusyAnswerTime{1000};
+constexpr std::chrono::milliseconds kBusyLookEvery{5};
 
 // The greeting sent and not yet settled; a socket of -1 where the bus's
 // queue of connections was full, so no greeting could be sent.
@@ -191,6 +195,48 @@ void greetSessionBus()
     greeting = {true, bus, std::chrono::steady_clock::now()};
 }
 
+namespace {
+
+// Whether the socket's answer is there within the time (0: now).
+bool answerWithin(int socket, std::chrono::milliseconds time)
+{
+    // epoll rather than poll, whose one-descriptor call glibc's fortify
+    // cannot check and leaves unfortified (tests/packaging).
+    const int watch = epoll_create1(EPOLL_CLOEXEC);
+    if (watch == -1)
+        return false;
+    epoll_event answer{};
+    answer.events = EPOLLIN;
+    const bool answered = epoll_ctl(watch, EPOLL_CTL_ADD, socket, &answer) == 0 &&
+                          epoll_wait(watch, &answer, 1, static_cast<int>(std::max<long>(0, time.count()))) > 0;
+    close(watch);
+    return answered;
+}
+
+// Whether the process that listens on the socket's other end is running or
+// waiting for a processor, from its state in /proc; not where it cannot be
+// told (another process namespace, a socket handed over by systemd, whose
+// listener is systemd's).
+bool listenerIsBusy(int socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == -1 || peer.pid <= 0)
+        return false;
+    std::FILE* stat = std::fopen(("/proc/" + std::to_string(peer.pid) + "/stat").c_str(), "re");
+    if (!stat)
+        return false;
+    char line[512];
+    const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+    std::fclose(stat);
+    // "pid (name) state ...": the name may hold blanks and parentheses.
+    const std::string_view fields = read ? std::string_view(line) : std::string_view();
+    const std::size_t nameEnd = fields.rfind(')');
+    return nameEnd != std::string_view::npos && nameEnd + 2 < fields.size() && fields[nameEnd + 2] == 'R';
+}
+
+}  // namespace
+
 bool settleSessionBus()
 {
     if (!greeting.pending)
@@ -198,17 +244,13 @@ bool settleSessionBus()
     greeting.pending = false;
     bool answered = false;
     if (greeting.socket != -1) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            greeting.sent + kAnswerTime - std::chrono::steady_clock::now());
-        // epoll rather than poll, whose one-descriptor call glibc's fortify
-        // cannot check and leaves unfortified (tests/packaging).
-        const int watch = epoll_create1(EPOLL_CLOEXEC);
-        epoll_event answer{};
-        answer.events = EPOLLIN;
-        answered = watch != -1 && epoll_ctl(watch, EPOLL_CTL_ADD, greeting.socket, &answer) == 0 &&
-                   epoll_wait(watch, &answer, 1, static_cast<int>(std::max<long>(0, left.count()))) > 0;
-        if (watch != -1)
-            close(watch);
+        const auto left = [](std::chrono::milliseconds time) {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(greeting.sent + time -
+                                                                         std::chrono::steady_clock::now());
+        };
+        answered = answerWithin(greeting.socket, left(kAnswerTime));
+        while (!answered && left(kBusyAnswerTime).count() > 0 && listenerIsBusy(greeting.socket))
+            answered = answerWithin(greeting.socket, std::min(kBusyLookEvery, left(kBusyAnswerTime)));
         close(greeting.socket);
     }
     if (answered)

@@ -15,9 +15,10 @@ void greetSessionBus();
 
 // Call once the QApplication is made, before the window is built (its
 // first control makes Qt's AT-SPI bridge connect to the session bus): where
-// the bus greeted has not answered by then, waits for its answer up to a
-// second from the greeting; without one, hides it from Qt and returns
-// false: the program runs without screen readers, which the caller says.
+// the bus greeted has not answered by then (5 ms after the greeting at
+// least, or up to a second while its daemon is seen waiting for a
+// processor, as on a loaded machine), hides it from Qt and returns false:
+// the program runs without screen readers, which the caller says.
 [[nodiscard]] bool settleSessionBus();
 
 }  // namespace ui

@@ -1,0 +1,43 @@
+# SPDX-FileCopyrightText: Корнемер developers
+# SPDX-License-Identifier: MIT
+# A session bus on a loaded machine: a Unix socket in front of a real bus
+# whose listener, on each new connection, keeps the processor busy for a
+# while (as a daemon waiting for a processor does) before it passes the
+# connection's bytes both ways to the real bus. Prints its D-Bus address
+# once it listens, then runs until killed.
+#   usage: python3 busy_bus.py PATH REAL_BUS_PATH SECONDS
+import socket
+import sys
+import threading
+import time
+
+path, real, busy = sys.argv[1], sys.argv[2], float(sys.argv[3])
+
+
+def pump(source, sink):
+    try:
+        while data := source.recv(65536):
+            sink.sendall(data)
+    except OSError:
+        pass
+    for end in (source, sink):
+        try:
+            end.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+
+
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.bind(path)
+server.listen(64)
+print("unix:path=" + path, flush=True)
+while True:
+    client = server.accept()[0]
+    # Busy on the listening thread, whose state /proc shows for the process.
+    until = time.monotonic() + busy
+    while time.monotonic() < until:
+        pass
+    upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    upstream.connect(real)
+    for source, sink in ((client, upstream), (upstream, client)):
+        threading.Thread(target=pump, args=(source, sink), daemon=True).start()
