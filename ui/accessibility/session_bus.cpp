@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -223,14 +224,10 @@ bool listenerIsBusy(int socket)
     socklen_t size = sizeof peer;
     if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == -1 || peer.pid <= 0)
         return false;
-    std::FILE* stat = std::fopen(("/proc/" + std::to_string(peer.pid) + "/stat").c_str(), "re");
-    if (!stat)
-        return false;
-    char line[512];
-    const bool read = std::fgets(line, sizeof line, stat) != nullptr;
-    std::fclose(stat);
+    std::ifstream stat("/proc/" + std::to_string(peer.pid) + "/stat");
+    std::string fields;
+    std::getline(stat, fields);
     // "pid (name) state ...": the name may hold blanks and parentheses.
-    const std::string_view fields = read ? std::string_view(line) : std::string_view();
     const std::size_t nameEnd = fields.rfind(')');
     return nameEnd != std::string_view::npos && nameEnd + 2 < fields.size() && fields[nameEnd + 2] == 'R';
 }
