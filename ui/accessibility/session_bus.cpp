@@ -248,6 +248,8 @@ bool settleSessionBus()
         answered = answerWithin(greeting.socket, left(kAnswerTime));
         while (!answered && left(kBusyAnswerTime).count() > 0 && listenerIsBusy(greeting.socket))
             answered = answerWithin(greeting.socket, std::min(kBusyLookEvery, left(kBusyAnswerTime)));
+        // A listener that answered just before it was seen idle.
+        answered = answered || answerWithin(greeting.socket, std::chrono::milliseconds{0});
         close(greeting.socket);
     }
     if (answered)
