@@ -140,6 +140,40 @@ std::optional<UnixSocket> unixSocketOf(std::string_view addresses)
     return std::nullopt;
 }
 
+// Whether the socket's answer is there within the time (0: now).
+bool answerWithin(int socket, std::chrono::milliseconds time)
+{
+    // epoll rather than poll, whose one-descriptor call glibc's fortify
+    // cannot check and leaves unfortified (tests/packaging).
+    const int watch = epoll_create1(EPOLL_CLOEXEC);
+    if (watch == -1)
+        return false;
+    epoll_event answer{};
+    answer.events = EPOLLIN;
+    const bool answered = epoll_ctl(watch, EPOLL_CTL_ADD, socket, &answer) == 0 &&
+                          epoll_wait(watch, &answer, 1, static_cast<int>(std::max<long>(0, time.count()))) > 0;
+    close(watch);
+    return answered;
+}
+
+// Whether the process that listens on the socket's other end is running or
+// waiting for a processor, from its state in /proc; not where it cannot be
+// told (another process namespace, a socket handed over by systemd, whose
+// listener is systemd's).
+bool listenerIsBusy(int socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == -1 || peer.pid <= 0)
+        return false;
+    std::ifstream stat("/proc/" + std::to_string(peer.pid) + "/stat");
+    std::string fields;
+    std::getline(stat, fields);
+    // "pid (name) state ...": the name may hold blanks and parentheses.
+    const std::size_t nameEnd = fields.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < fields.size() && fields[nameEnd + 2] == 'R';
+}
+
 }  // namespace
 
 void greetSessionBus()
@@ -195,44 +229,6 @@ void greetSessionBus()
     (void)send(bus, hello.data(), hello.size(), MSG_NOSIGNAL);
     greeting = {true, bus, std::chrono::steady_clock::now()};
 }
-
-namespace {
-
-// Whether the socket's answer is there within the time (0: now).
-bool answerWithin(int socket, std::chrono::milliseconds time)
-{
-    // epoll rather than poll, whose one-descriptor call glibc's fortify
-    // cannot check and leaves unfortified (tests/packaging).
-    const int watch = epoll_create1(EPOLL_CLOEXEC);
-    if (watch == -1)
-        return false;
-    epoll_event answer{};
-    answer.events = EPOLLIN;
-    const bool answered = epoll_ctl(watch, EPOLL_CTL_ADD, socket, &answer) == 0 &&
-                          epoll_wait(watch, &answer, 1, static_cast<int>(std::max<long>(0, time.count()))) > 0;
-    close(watch);
-    return answered;
-}
-
-// Whether the process that listens on the socket's other end is running or
-// waiting for a processor, from its state in /proc; not where it cannot be
-// told (another process namespace, a socket handed over by systemd, whose
-// listener is systemd's).
-bool listenerIsBusy(int socket)
-{
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == -1 || peer.pid <= 0)
-        return false;
-    std::ifstream stat("/proc/" + std::to_string(peer.pid) + "/stat");
-    std::string fields;
-    std::getline(stat, fields);
-    // "pid (name) state ...": the name may hold blanks and parentheses.
-    const std::size_t nameEnd = fields.rfind(')');
-    return nameEnd != std::string_view::npos && nameEnd + 2 < fields.size() && fields[nameEnd + 2] == 'R';
-}
-
-}  // namespace
 
 bool settleSessionBus()
 {
