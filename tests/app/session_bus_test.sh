@@ -29,7 +29,7 @@ failed=0
 # A socket that accepts every connection and never answers; prints its
 # address once it listens.
 start_silent_socket() {
-    /usr/bin/python3 "$(dirname "$0")/silent_socket.py" "$1" &
+    /usr/bin/python3 "$(dirname "$0")/silent_socket.py" "$@" &
     helpers+=($!)
 }
 
@@ -46,11 +46,11 @@ start_bus() {
     helpers+=($!)
 }
 
-# Starts a helper (a function above, with its argument) and prints the
+# Starts a helper (a function above, with its arguments) and prints the
 # address it prints once it listens.
 address_of() {
     local file=$work/address.$1
-    "$2" "$3" >"$file"
+    "${@:2}" >"$file"
     for _ in $(seq 100); do
         [ -s "$file" ] && break
         sleep 0.1
@@ -134,6 +134,7 @@ address_of silent_escaped start_silent_socket "$work/sil,ent" >/dev/null
 mkdir -m 0700 "$work/silent_run"
 address_of silent_runtime start_silent_socket "$work/silent_run/bus" >/dev/null
 address_of silent_abstract start_silent_socket "@$mark" >"$work/silent_abstract"
+address_of full start_silent_socket "$work/full" full >"$work/full_queue"
 address_of stopped start_bus "$work/stopped" >"$work/stopped_bus"
 kill -STOP "${helpers[-1]}"
 address_of answering start_bus "$work/answering" >"$work/answering_bus"
@@ -143,6 +144,8 @@ check "a socket that never answers, by path" "$(cat "$work/silent_path")" silent
 check "a socket that never answers, by abstract name" "$(cat "$work/silent_abstract")" silent
 check "a socket that never answers, by an escaped path" "unix:path=$work/sil%2cent,guid=0" silent
 check "no bus named, a socket that never answers at XDG_RUNTIME_DIR/bus" "" silent "$work/silent_run"
+check "a socket whose queue of connections is full" "$(cat "$work/full_queue")" silent
+check "a socket where nothing listens" "unix:path=$work/nobody" none
 check "a dbus-daemon stopped" "$(cat "$work/stopped_bus")" silent
 check "a dbus-daemon that answers" "$(cat "$work/answering_bus")" client
 check "a dbus-daemon behind a listener busy for 0.3 s" "$(cat "$work/busy_bus")" none
