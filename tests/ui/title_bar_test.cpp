@@ -205,6 +205,28 @@ INSTANTIATE_TEST_SUITE_P(
         Room{"too_narrow", [](int caption, int beside, int) { return caption / 2 + beside; }, false, false}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
+// The close button lights up while the pointer is over it, and only then.
+TEST_F(TitleBarTest, TheCloseButtonLightsUpUnderThePointer)
+{
+    const QRect close = bar->closeButtonRect();
+    // Inside the button's round face, clear of its cross.
+    const QPoint face = close.center() + QPoint(close.width() * 3 / 8, 0);
+    const auto shown = [&] {
+        const QImage image = bar->grab().toImage();
+        return image.pixelColor((QPointF(face) * image.devicePixelRatio()).toPoint());
+    };
+    const QColor idle = shown();
+    QTest::mouseMove(bar, close.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() != idle; }));
+    QTest::mouseMove(bar, bar->captionRect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == idle; }));
+    // Off the bar straight from the button, into the window's content.
+    QTest::mouseMove(bar, close.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() != idle; }));
+    QTest::mouseMove(window.get(), QPoint(window->width() / 2, window->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == idle; }));
+}
+
 // Light and dark: the bar in the window's colour, its caption and cross in
 // the window's text colour, and a border that shows the window on a black
 // desktop and a white one, where the window's own colour would not.
