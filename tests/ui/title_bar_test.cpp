@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         Room{"too_narrow", [](int caption, int beside, int) { return caption / 2 + beside; }, false, false}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
-// The close button lights up while the pointer is over it, and only then.
+// The close button lights up while the pointer is over it, and only then,
+// and shows itself held while a press on it lasts.
 TEST_F(TitleBarTest, TheCloseButtonLightsUpUnderThePointer)
 {
     const QRect close = bar->closeButtonRect();
@@ -218,6 +219,13 @@ TEST_F(TitleBarTest, TheCloseButtonLightsUpUnderThePointer)
     const QColor idle = shown();
     QTest::mouseMove(bar, close.center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown() != idle; }));
+    // Held down, it darkens further; let go off it, it closes nothing.
+    const QColor hovered = shown();
+    QTest::mousePress(bar, Qt::LeftButton, {}, close.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() != hovered && shown() != idle; }));
+    QTest::mouseMove(bar, bar->captionRect().center());
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->captionRect().center());
+    ASSERT_TRUE(window->isVisible());
     QTest::mouseMove(bar, bar->captionRect().center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == idle; }));
     // Off the bar straight from the button, into the window's content.
