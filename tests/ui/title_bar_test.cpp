@@ -7,6 +7,7 @@
 // the window as the program makes it there (the platforms these tests run
 // on leave the bar to the window manager, or have none).
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <cstdlib>
@@ -206,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // The close button lights up while the pointer is over it, and only then,
-// and shows itself held while a press on it lasts.
+// and shows itself held while a press on it lasts. The pointer's moves are
+// sent to the bar, as the window sends them (a real pointer on X11 moves
+// only as the server and other clients let it).
 TEST_F(TitleBarTest, TheCloseButtonLightsUpUnderThePointer)
 {
     const QRect close = bar->closeButtonRect();
@@ -216,23 +219,28 @@ TEST_F(TitleBarTest, TheCloseButtonLightsUpUnderThePointer)
         const QImage image = bar->grab().toImage();
         return image.pixelColor((QPointF(face) * image.devicePixelRatio()).toPoint());
     };
+    const auto moveTo = [&](QPoint point, Qt::MouseButtons held = Qt::NoButton) {
+        QMouseEvent move(QEvent::MouseMove, point, bar->mapToGlobal(point), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+    };
     const QColor idle = shown();
-    QTest::mouseMove(bar, close.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() != idle; }));
-    // Held down, it darkens further; let go off it, it closes nothing.
+    moveTo(close.center());
     const QColor hovered = shown();
+    EXPECT_NE(hovered, idle);
+    // Held down, it darkens further; let go off it, it closes nothing.
     QTest::mousePress(bar, Qt::LeftButton, {}, close.center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() != hovered && shown() != idle; }));
-    QTest::mouseMove(bar, bar->captionRect().center());
+    EXPECT_NE(shown(), hovered);
+    EXPECT_NE(shown(), idle);
+    moveTo(bar->captionRect().center(), Qt::LeftButton);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->captionRect().center());
-    ASSERT_TRUE(window->isVisible());
-    QTest::mouseMove(bar, bar->captionRect().center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == idle; }));
-    // Off the bar straight from the button, into the window's content.
-    QTest::mouseMove(bar, close.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() != idle; }));
-    QTest::mouseMove(window.get(), QPoint(window->width() / 2, window->height() / 2));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == idle; }));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shown(), idle);
+    // Off the bar straight from the button.
+    moveTo(close.center());
+    EXPECT_EQ(shown(), hovered);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(bar, &leave);
+    EXPECT_EQ(shown(), idle);
 }
 
 // Light and dark: the bar in the window's colour, its caption and cross in
