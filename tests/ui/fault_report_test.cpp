@@ -43,17 +43,6 @@ struct SeenReport {
     QStringList results;
 };
 
-// Runs the program's loop as main() does, for at most 20 s (then -99). The
-// limit's timer is this call's own, so it can never end a later test's loop.
-int runLoop()
-{
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
-    limit.start(20'000);
-    return QApplication::exec();
-}
-
 // Runs the program's loop as runLoop does, and calls `shown` with the
 // report once it shows (a watch of this call's own).
 int runLoopOnceReportShows(const std::function<void(QMessageBox& box)>& shown)

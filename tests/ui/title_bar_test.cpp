@@ -145,16 +145,6 @@ INSTANTIATE_TEST_SUITE_P(Clicks, TitleBarClickTest,
                                            Click{"right_button", Qt::RightButton, true, true, false}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
-// The program's loop, as main runs it, with a limit of the test's own.
-int runLoop()
-{
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
-    limit.start(20'000);
-    return QApplication::exec();
-}
-
 TEST_F(TitleBarTest, TheCloseButtonEndsTheProgramAsClosingTheWindowDoes)
 {
     QTimer::singleShot(0, bar, [this] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->closeButtonRect().center()); });

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -36,6 +37,17 @@ inline void sendKey(QWidget* target, QEvent::Type type, Qt::Key key, Qt::Keyboar
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
     QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text, autoRepeat);
     QApplication::sendEvent(target, &event);
+}
+
+// Runs the program's loop as main() does, for at most 20 s (then -99). The
+// limit's timer is this call's own, so it can never end a later test's loop.
+inline int runLoop()
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
+    limit.start(20'000);
+    return QApplication::exec();
 }
 
 class WindowTest : public ::testing::Test {
